@@ -1,0 +1,11 @@
+#include "modulestate.h"
+
+namespace orvel {
+
+ModuleState &module()
+{
+    static ModuleState state;
+    return state;
+}
+
+} // namespace orvel

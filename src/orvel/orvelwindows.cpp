@@ -1,0 +1,12 @@
+#include "orvelwindows.h"
+
+#include "frame/walk.h"
+
+namespace orvel {
+
+void installOrvelWindows(Walk &walk)
+{
+    (void)walk;
+}
+
+} // namespace orvel

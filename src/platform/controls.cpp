@@ -1,0 +1,238 @@
+#include "controls.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextOption>
+
+namespace platform {
+
+QFont interfaceFont(double points, bool bold, bool italic)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    // Sizes are given for 96 dots an inch, whatever the screen reports.
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+PictureBox::PictureBox(QWidget *parent, const QRect &geometry, const QImage &picture)
+    : QWidget(parent), m_picture(picture)
+{
+    setGeometry(geometry);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.drawImage(2, 2, m_picture);
+    // A sunken edge, two pixels deep.
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+    painter.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    painter.setPen(QColor(212, 208, 200));
+    painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+    painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit clicked();
+}
+
+OptionButton::OptionButton(QWidget *parent, const QRect &geometry, const QString &caption)
+    : QAbstractButton(parent)
+{
+    setGeometry(geometry);
+    setText(caption);
+    setCheckable(true);
+    setAutoExclusive(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+}
+
+void OptionButton::setTextColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, colour);
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+void OptionButton::select()
+{
+    setChecked(true);
+    emit clicked(true);
+}
+
+void OptionButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.state |= isChecked() ? QStyle::State_On : QStyle::State_Off;
+    if (isDown())
+        option.state |= QStyle::State_Sunken;
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
+    option.rect = QRect(1, (height() - indicator) / 2, indicator, indicator);
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+
+    const QRect textArea = rect().adjusted(indicator + 6, 0, -2, 0);
+    QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+    layout.setWrapMode(QTextOption::WordWrap);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(textArea, text(), layout);
+    if (hasFocus()) {
+        const QRect used = painter.boundingRect(textArea, text(), layout).toAlignedRect();
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = used.adjusted(-1, 0, 1, 0) & rect();
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+Frame::Frame(QWidget *parent, const QRect &geometry, const QString &caption)
+    : QWidget(parent), m_caption(caption), m_captionColour(palette().color(QPalette::WindowText))
+{
+    setGeometry(geometry);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+}
+
+void Frame::setCaptionColour(const QColor &colour)
+{
+    m_captionColour = colour;
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = m_caption.isEmpty() ? 0 : metrics.height() / 2;
+    // An etched edge: a dark line with a light one beside it.
+    const QRect edge = rect().adjusted(0, top, -2, -2);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(edge);
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawRect(edge.translated(1, 1));
+    if (!m_caption.isEmpty()) {
+        const QRect caption(8, 0, metrics.horizontalAdvance(m_caption) + 4, metrics.height());
+        painter.fillRect(caption, palette().color(QPalette::Window));
+        painter.setPen(m_captionColour);
+        painter.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         m_caption);
+    }
+}
+
+PushButton::PushButton(QWidget *parent, const QRect &geometry, const QString &caption)
+    : QPushButton(caption, parent)
+{
+    setGeometry(geometry);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+}
+
+void PushButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QTextOption layout(Qt::AlignCenter);
+    layout.setWrapMode(QTextOption::WordWrap);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    const QRect textArea = rect().adjusted(3, 3, -3, -3).translated(isDown() ? QPoint(1, 1) : QPoint());
+    painter.drawText(textArea, text(), layout);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+ListBox::ListBox(QWidget *parent, const QRect &geometry, const QStringList &items)
+    : QListWidget(parent)
+{
+    setGeometry(geometry);
+    addItems(items);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QListWidget::currentRowChanged, this, [this] { emit clicked(); });
+}
+
+int ListBox::selectedIndex() const
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
+}
+
+void ListBox::setSelectedIndex(int index)
+{
+    if (index < 0) {
+        clearSelection();
+        return;
+    }
+    setCurrentRow(index);
+}
+
+void ListBox::setBackgroundColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, colour);
+    setPalette(p);
+}
+
+TextBox::TextBox(QWidget *parent, const QRect &geometry) : QLineEdit(parent)
+{
+    setGeometry(geometry);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TextBox::setBackgroundColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, colour);
+    setPalette(p);
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit lostFocus();
+}
+
+} // namespace platform

@@ -1,0 +1,106 @@
+#pragma once
+// The windowed controls: real child widgets, always in front of the drawing. Each is placed by a
+// rectangle in pixels (see twips()) and stacks in front of the controls created before it.
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace platform {
+
+// A picture box: shows its picture from the top left corner inside a sunken border, takes the
+// focus when pressed (before its click), and reports a click.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QWidget *parent, const QRect &geometry, const QImage &picture = {});
+    void setPicture(const QImage &picture);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_picture;
+    bool m_pressed = false;
+};
+
+// An option button whose caption wraps at blanks. All option buttons with the same parent form
+// one group: selecting one clears the others.
+class OptionButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    OptionButton(QWidget *parent, const QRect &geometry, const QString &caption);
+    void setTextColour(const QColor &colour);
+    // Selects the button as a click would, raising its click.
+    void select();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+// A labelled frame drawn behind other controls; it holds none of them and takes no focus.
+class Frame : public QWidget {
+    Q_OBJECT
+public:
+    Frame(QWidget *parent, const QRect &geometry, const QString &caption);
+    void setCaptionColour(const QColor &colour);
+    QString caption() const { return m_caption; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+    QColor m_captionColour;
+};
+
+// A push button whose caption is centred and broken at blanks when wider than the button.
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    PushButton(QWidget *parent, const QRect &geometry, const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A list box read by its selected index (-1 none); any change of the selection is its click.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    ListBox(QWidget *parent, const QRect &geometry, const QStringList &items = {});
+    int selectedIndex() const;
+    void setSelectedIndex(int index);
+    void setBackgroundColour(const QColor &colour);
+
+signals:
+    void clicked();
+};
+
+// A one-line text box whose lost focus is reported before the click of the control that took
+// the focus. Focus leaving with its window (hiding, another window activated) is not a loss.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget *parent, const QRect &geometry);
+    void setBackgroundColour(const QColor &colour);
+
+signals:
+    void lostFocus();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+};
+
+// The suite's user-interface font at a size in points.
+QFont interfaceFont(double points, bool bold = false, bool italic = false);
+
+} // namespace platform

@@ -1,0 +1,77 @@
+#include "program.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QProcess>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+std::function<void()> &endHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+std::function<void(const QString &)> &errorHandler()
+{
+    static std::function<void(const QString &)> handler;
+    return handler;
+}
+} // namespace
+
+bool displayAvailable()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return true;
+    std::fputs("This program shows windows, but there is no display here (DISPLAY is not set).\n"
+               "Start it from a desktop session, or without one through xvfb-run.\n",
+               stderr);
+    return false;
+}
+
+void endProgram()
+{
+    if (endHandler())
+        endHandler()();
+    else
+        QCoreApplication::exit(0);
+}
+
+void setProgramEndHandler(std::function<void()> handler)
+{
+    endHandler() = std::move(handler);
+}
+
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString startProgram(const QString &path)
+{
+    QProcess process;
+    process.setProgram(path);
+    process.setArguments({});
+    if (process.startDetached())
+        return {};
+    return process.errorString();
+}
+
+void showError(QWidget *parent, const QString &text)
+{
+    if (errorHandler())
+        errorHandler()(text);
+    else
+        QMessageBox::critical(parent, QCoreApplication::applicationName(), text);
+}
+
+void setErrorHandler(std::function<void(const QString &)> handler)
+{
+    errorHandler() = std::move(handler);
+}
+
+} // namespace platform

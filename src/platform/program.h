@@ -1,0 +1,35 @@
+#pragma once
+// The running program as the platform sees it: its folder, its end, the start of another program,
+// and a message to the user.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// Whether a window can be shown here; when not, says so on standard error (call it before the
+// application object exists, which would otherwise abort with the toolkit's own report).
+bool displayAvailable();
+
+// Ends the program at once, whatever windows exist.
+void endProgram();
+// Replaces what endProgram() does (tests watch the end instead of suffering it); an empty handler
+// restores the real end.
+void setProgramEndHandler(std::function<void()> handler);
+
+// The folder the running program was started from, without a trailing separator.
+QString programFolder();
+
+// Starts the program at path with no arguments, no shell and no waiting. Returns an empty string
+// on success, otherwise the platform's reason.
+QString startProgram(const QString &path);
+
+// Tells the user something went wrong, in a message box over parent.
+void showError(QWidget *parent, const QString &text);
+// Replaces the message box (tests read the message instead of answering it).
+void setErrorHandler(std::function<void(const QString &)> handler);
+
+} // namespace platform
