@@ -1,0 +1,140 @@
+// The platform's controls where the suite relies on their order of events and their state.
+
+#include "platform/controls.h"
+#include "platform/lightweight.h"
+#include "platform/window.h"
+
+#include <QTest>
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void lostFocusComesBeforeTheClick();
+    void leavingWithTheWindowIsNoLoss();
+    void imageAreaReportsPressesInUnits_data();
+    void imageAreaReportsPressesInUnits();
+    void listBoxIndex();
+    void optionSelectedFromCodeRaisesItsClick();
+};
+
+void TestControls::lostFocusComesBeforeTheClick()
+{
+    platform::Window window;
+    auto *box = new platform::TextBox(&window, QRect(10, 10, 80, 30));
+    auto *picture = new platform::PictureBox(&window, QRect(10, 60, 40, 40));
+    auto *other = new platform::PushButton(&window, QRect(100, 60, 40, 40), QStringLiteral("x"));
+    window.setTabOrder({box, picture, other});
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QStringList events;
+    connect(box, &platform::TextBox::lostFocus, this, [&] { events << QStringLiteral("lost"); });
+    connect(picture, &platform::PictureBox::clicked, this, [&] {
+        events << QStringLiteral("click");
+        QVERIFY(picture->hasFocus());
+    });
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    // Typed one key at a time: QTest::keyClicks takes Latin-1 only.
+    for (QChar letter : QStringLiteral("СПИ"))
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    QCOMPARE(box->text(), QStringLiteral("СПИ"));
+    QCOMPARE(events, QStringList());
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QCOMPARE(events, (QStringList{QStringLiteral("lost"), QStringLiteral("click")}));
+
+    // The keyboard takes the focus away too.
+    events.clear();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(events, QStringList{QStringLiteral("lost")});
+}
+
+void TestControls::leavingWithTheWindowIsNoLoss()
+{
+    platform::Window window;
+    auto *box = new platform::TextBox(&window, QRect(10, 10, 80, 30));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    int lost = 0;
+    connect(box, &platform::TextBox::lostFocus, this, [&] { ++lost; });
+    platform::Window other;
+    other.show();
+    window.hide();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(lost, 0);
+    // Shown again, the window gives the focus back to the box.
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+}
+
+void TestControls::imageAreaReportsPressesInUnits_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("code");
+    QTest::newRow("left") << Qt::LeftButton << 1;
+    QTest::newRow("right") << Qt::RightButton << 2;
+}
+
+void TestControls::imageAreaReportsPressesInUnits()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, code);
+    platform::Window window;
+    window.setScale(5000, 5000);
+    auto *area = new platform::ImageArea(&window, platform::twips(3480, 5040, 255, 255));
+    area->setCursorShape(Qt::CrossCursor);
+    int pressed = 0;
+    QPointF at;
+    area->onPress = [&](int b, QPointF units) {
+        pressed = b;
+        at = units;
+    };
+    window.show();
+    QTest::mousePress(&window, button, {}, area->geometry().topLeft() + QPoint(10, 5));
+    QTest::mouseRelease(&window, button, {}, area->geometry().topLeft() + QPoint(10, 5));
+    QCOMPARE(pressed, code);
+    QVERIFY(qAbs(at.x() - 10 * 5000.0 / 632) < 1e-6);
+    QVERIFY(qAbs(at.y() - 5 * 5000.0 / 453) < 1e-6);
+    // Presses outside the area reach nothing.
+    pressed = 0;
+    QTest::mouseClick(&window, button, {}, QPoint(5, 5));
+    QCOMPARE(pressed, 0);
+}
+
+void TestControls::listBoxIndex()
+{
+    platform::Window window;
+    auto *list = new platform::ListBox(&window, QRect(10, 10, 80, 20),
+                                       {QStringLiteral("F1"), QStringLiteral("F2")});
+    window.show();
+    QCOMPARE(list->selectedIndex(), -1);
+    int clicks = 0;
+    connect(list, &platform::ListBox::clicked, this, [&] { ++clicks; });
+    list->setSelectedIndex(1);
+    QCOMPARE(list->selectedIndex(), 1);
+    QCOMPARE(clicks, 1);
+}
+
+void TestControls::optionSelectedFromCodeRaisesItsClick()
+{
+    platform::Window window;
+    auto *first = new platform::OptionButton(&window, QRect(10, 10, 100, 20), QStringLiteral("a"));
+    new platform::Frame(&window, QRect(0, 40, 200, 100), QStringLiteral("frame"));
+    auto *second = new platform::OptionButton(&window, QRect(10, 60, 100, 20), QStringLiteral("b"));
+    int clicks = 0;
+    connect(second, &platform::OptionButton::clicked, this, [&] { ++clicks; });
+    window.show();
+    QTest::mouseClick(first, Qt::LeftButton);
+    second->select();
+    QCOMPARE(clicks, 1);
+    QVERIFY(second->isChecked() && !first->isChecked());
+}
+
+QTEST_MAIN(TestControls)
+#include "test_controls.moc"
