@@ -43,9 +43,12 @@ QImage navigationPicture(QSize size, const QColor &colour, int dx, int dy, const
     image.fill(LightGrey);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The page windows show the pictures inside a sunken border that hides their last rows, so
+    // arrow and word keep to the top 28 rows.
+    const int wordTop = 16;
     const int wordHeight = 11;
-    const QRectF arrowBox = dx ? QRectF(4, 3, size.width() - 8, size.height() - wordHeight - 5)
-                               : QRectF(size.width() / 2.0 - 7, 2, 14, size.height() - wordHeight - 3);
+    const QRectF arrowBox = dx ? QRectF(4, 2, size.width() - 8, wordTop - 3)
+                               : QRectF(size.width() / 2.0 - 6, 1, 12, wordTop - 2);
     painter.setPen(QPen(colour.darker(150), 1));
     painter.setBrush(colour);
     painter.drawPath(arrow(arrowBox, dx, dy));
@@ -55,8 +58,8 @@ QImage navigationPicture(QSize size, const QColor &colour, int dx, int dy, const
     font.setPixelSize(10);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(0, size.height() - wordHeight - 1, size.width(), wordHeight),
-                     Qt::AlignHCenter | Qt::AlignBottom, word);
+    painter.drawText(QRect(0, wordTop, size.width(), wordHeight), Qt::AlignHCenter | Qt::AlignTop,
+                     word);
     return image;
 }
 

@@ -1,0 +1,352 @@
+#include "benchwindow.h"
+
+#include "frame/modulestate.h"
+#include "frame/startwindow.h"
+#include "frame/walk.h"
+#include "platform/controls.h"
+#include "platform/lightweight.h"
+#include "platform/numbers.h"
+#include "resources/benchpictures.h"
+
+namespace orvel {
+
+namespace {
+
+const QColor Black = QColor::fromRgb(fromBgr(0x000000));
+const QColor Red = QColor::fromRgb(fromBgr(0x0000FF));
+const QColor Green = QColor::fromRgb(fromBgr(0x00FF00));
+const QColor Blue = QColor::fromRgb(fromBgr(0xFF0000));
+const QColor Yellow = QColor::fromRgb(fromBgr(0x00FFFF));
+const QColor White = QColor::fromRgb(fromBgr(0xFFFFFF));
+const QColor Grey = QColor::fromRgb(fromBgr(0xC0C0C0));
+
+// The status panel under the bench and where its text starts.
+constexpr QPointF PanelCorner(1380, 4600);
+constexpr QPointF PanelOpposite(2550, 4900);
+constexpr QPointF StatusText(1420, 4630);
+
+// The readout windows: where each number is printed; a white box from 140 left and 20 above
+// that point, 680 x 200, covers the number before.
+constexpr QPointF AmmeterReadout(300, 4120);
+constexpr QPointF WattmeterReadout(1500, 4120);
+constexpr QPointF V2Readout(300, 210);
+constexpr QPointF V3Readout(1900, 210);
+constexpr QPointF V1Readout(3000, 4120);
+
+QRect placeRect(const ControlPlace &place)
+{
+    return platform::twips(place.left, place.top, place.width, place.height);
+}
+
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString reading(double value)
+{
+    return QString::fromStdString(platform::formatNumber(value, "0.00"));
+}
+
+} // namespace
+
+BenchWindow::BenchWindow(Lab lab)
+    : BenchPage(Scale::Bench, Navigation::PictureBoxes), m_layout(benchLayout(lab))
+{
+    setObjectName(latin1(m_layout.windowName));
+    setBackgroundPicture(resources::benchPicture(int(lab)));
+    createControls();
+    setLoadHandler([this] { Load(); });
+}
+
+platform::ImageArea *BenchWindow::imageArea(const ControlPlace &place)
+{
+    auto *area = new platform::ImageArea(this, placeRect(place));
+    area->setObjectName(latin1(place.name));
+    return area;
+}
+
+void BenchWindow::createControls()
+{
+    const auto &areas = terminalAreas(lab());
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const TerminalArea &place = areas[i];
+        platform::ImageArea *area =
+            imageArea({place.code, place.left, place.top, place.width, place.height});
+        const std::string_view code = place.code;
+        area->onPress = [this, area, code](int button, QPointF) {
+            terminalPressed(area, code, button);
+        };
+        terminals[i] = area;
+    }
+
+    Drz = imageArea(m_layout.Drz);
+    Drez = imageArea(m_layout.Drez);
+    Drezl = imageArea(m_layout.Drezl);
+    Drezl->setPicture(resources::sliderMarkerPicture());
+    Drezl->setVisible(false);
+    Viklzam = imageArea(m_layout.Viklzam);
+    Viklzam->setPicture(resources::closedSwitchPicture());
+    Viklzam->setVisible(false);
+    // The R-L holder stays visible at the switch's place; the switch area, made after it, lies
+    // in front of it and takes the presses.
+    viklraz = imageArea(m_layout.openSwitchHolder);
+    viklraz->setPicture(resources::openSwitchPicture());
+    viklraz->setVisible(m_layout.openSwitchHolderVisible);
+    Vikl = imageArea(m_layout.Vikl);
+    if (m_layout.hasArmature) {
+        Jkor = imageArea(m_layout.setting);
+        Jkor->setPicture(resources::armaturePicture());
+    } else {
+        Konden = imageArea(m_layout.setting);
+    }
+
+    auto items = [](const std::array<std::string_view, 3> &texts) {
+        QStringList list;
+        for (std::string_view text : texts)
+            list << latin1(text);
+        return list;
+    };
+    faz = new platform::ListBox(this, placeRect(m_layout.faz), items(m_layout.fazItems));
+    faz->setObjectName(QStringLiteral("faz"));
+    mash = new platform::ListBox(this, placeRect(m_layout.mash), items(m_layout.mashItems));
+    mash->setObjectName(QStringLiteral("mash"));
+    mash->setBackgroundColour(Grey);
+    masht = new platform::TextBox(this, placeRect(m_layout.masht));
+    masht->setObjectName(QStringLiteral("masht"));
+    masht->setBackgroundColour(Grey);
+}
+
+platform::ImageArea *BenchWindow::terminal(std::string_view code) const
+{
+    for (platform::ImageArea *area : terminals) {
+        if (area->objectName() == latin1(code))
+            return area;
+    }
+    return nullptr;
+}
+
+// Runs on the first show, with the page counter at 3 and kept drawing on, so what it draws stays
+// on the bench for the whole run.
+void BenchWindow::Load()
+{
+    SliderBase = 2520;
+    GridDX = 139;
+    GridDY = 226;
+    GridX0 = qint16(platform::roundHalfEven(2816.456));
+    GridY0 = qint16(platform::roundHalfEven(154.5254));
+    ScopeMid = GridDY * 4 + GridY0;
+    RheoScaleX = qint16(m_layout.rheoScaleX);
+    RheoScaleY = 1275;
+    Beginust();
+}
+
+void BenchWindow::mUkaz(qint16 direction)
+{
+    ModuleState &state = module();
+    Walk &walk = Walk::current();
+    const int labNo = int(lab());
+    switch (direction) {
+    case Forward: {
+        state.PageNo = qint16(state.PageNo + 1);
+        ManualPage &manual = walk.manual(labNo);
+        const qint16 page = state.PageNo;
+        handOverTo(manual, [&manual, page] {
+            manual.surface().clear();
+            manual.Stran(page);
+        });
+        break;
+    }
+    case Back:
+        // The window behind shows what it kept: page 2, or the manual page it drew last.
+        state.PageNo = qint16(state.PageNo - 1);
+        if (state.PageNo <= 4)
+            showOnly(walk.elements());
+        else
+            showOnly(walk.manual(labNo));
+        break;
+    case Start:
+        state.PageNo = 1;
+        showOnly(walk.start());
+        break;
+    default:
+        return;
+    }
+    // Hidden now, and past the first wiring task nothing of this reaches the screen: it sets the
+    // switch, the slider and the armature back for the next visit.
+    Beginust();
+}
+
+void BenchWindow::Beginust()
+{
+    Surface &s = surface();
+    if (m_layout.hasArmature) {
+        ArmaturePos = 0;
+        ArmatureStep = 23.7f;
+    }
+    SwitchOn = 0;
+    TraceNo = -1;
+    Vikl->setPicture(viklraz->picture());
+    Drez->moveTo({double(m_layout.markerRest.x), double(m_layout.markerRest.y)});
+    Drez->setPicture(Drezl->picture());
+    if (m_layout.hasArmature)
+        Jkor->moveTo({double(m_layout.armatureRest.x), double(m_layout.armatureRest.y)});
+    if (m_layout.showsCapacitorFace) {
+        s.setFontSize(14);
+        s.setBold(true);
+        s.setForeColour(Black);
+        s.setPosition(1820, 2550);
+        s.printNumber(0);
+    }
+
+    s.setLineWidth(5);
+    s.filledBox(PanelCorner, PanelOpposite, Blue);
+    s.box(PanelCorner, PanelOpposite, Yellow);
+
+    QString status;
+    switch (module().PageNo) {
+    case 3:
+        status = QString(27, QLatin1Char(' '));
+        break;
+    case 21:
+        status = QStringLiteral("Сборка схемы ");
+        break;
+    default:
+        return;
+    }
+    s.setFontSize(14);
+    s.setBold(true);
+    s.setForeColour(Red);
+    s.setPosition(StatusText.x(), StatusText.y());
+    s.print(status);
+}
+
+void BenchWindow::LabRab()
+{
+    Current = 0;
+    Power = 0;
+    VoltR = 0;
+    VoltX = 0;
+    UAmplitude = 678;
+    IAmplitude = 452;
+    BenchMode.clear();
+    Beginust();
+    ShowReadings();
+    for (WireNo = 0; WireNo < WireCount; ++WireNo)
+        module().WireDone[std::size_t(WireNo)] = 0;
+    FillWireTable();
+    WiresDone = 0;
+    WiringOn = 1;
+    // From now on the bench keeps only what it drew until here.
+    surface().setKeptDrawing(false);
+}
+
+void BenchWindow::Rab1()
+{
+    Surface &s = surface();
+    s.setLineWidth(5);
+    s.filledBox(PanelCorner, PanelOpposite, Green);
+    s.box(PanelCorner, PanelOpposite, Yellow);
+    s.setFontSize(14);
+    s.setBold(true);
+    s.setForeColour(Red);
+    s.setPosition(StatusText.x(), StatusText.y());
+    s.print(QStringLiteral("   Р А Б О Т А   "));
+
+    s.setPosition(V1Readout.x(), V1Readout.y());
+    PenX = qint16(platform::roundHalfEven(s.position().x() - 140));
+    PenY = qint16(platform::roundHalfEven(s.position().y() - 20));
+    s.filledBox(QPointF(PenX, PenY), QPointF(PenX + 680, PenY + 200), White);
+    s.setFontSize(12);
+    s.setBold(true);
+    s.setForeColour(Blue);
+    s.setPosition(V1Readout.x(), V1Readout.y());
+    s.print(reading(module().SupplyVoltage));
+    if (m_layout.showsCapacitorFace)
+        CapSetting = 1;
+}
+
+void BenchWindow::terminalPressed(platform::ImageArea *area, std::string_view code, int button)
+{
+    if (button != 1 || WiringOn != 1)
+        return;
+    area->setCursorShape(Qt::CrossCursor);
+    ClickPair += latin1(code);
+    CheckWire();
+}
+
+void BenchWindow::FillWireTable()
+{
+    fillWireTable(lab(), module().WireTable);
+}
+
+void BenchWindow::CheckWire()
+{
+    ModuleState &state = module();
+    const WireCheck check = checkWire(state.WireTable, ClickPair, state.WireDone);
+    for (int wire : check.matched) {
+        WireNo = qint16(wire);
+        DrawWire();
+    }
+    WiresDone = qint16(check.wiresDone);
+    if (check.complete) {
+        WiringOn = 0;
+        ResetPointers();
+        BenchMode = QStringLiteral("Work");
+        Rab1();
+    }
+}
+
+void BenchWindow::DrawWire()
+{
+    Surface &s = surface();
+    const WireRoute &route = wireRoute(lab(), WireNo);
+    const QPointF corner = terminal(route.start)->position();
+    const std::vector<BenchPoint> points = routePolyline(route, corner.x(), corner.y());
+    PenX = qint16(points.front().x);
+    PenY = qint16(points.front().y);
+    s.setForeColour(QColor::fromRgb(fromBgr(route.style.colour)));
+    s.setLineWidth(route.style.width);
+    s.line(QPointF(points[0].x, points[0].y), QPointF(points[1].x, points[1].y));
+    for (std::size_t i = 2; i < points.size(); ++i)
+        s.lineTo(QPointF(points[i].x, points[i].y));
+}
+
+void BenchWindow::ResetPointers()
+{
+    for (platform::ImageArea *area : terminals)
+        area->setCursorShape(Qt::ArrowCursor);
+}
+
+void BenchWindow::ShowReadings()
+{
+    Surface &s = surface();
+    const std::pair<QPointF, float> readouts[] = {
+        {AmmeterReadout, Current},
+        {WattmeterReadout, Power},
+        {V2Readout, VoltR},
+        {V3Readout, VoltX},
+    };
+    for (const auto &[at, value] : readouts) {
+        s.setPosition(at.x(), at.y());
+        PenX = qint16(platform::roundHalfEven(at.x() - 140));
+        PenY = qint16(platform::roundHalfEven(at.y() - 20));
+        s.filledBox(QPointF(PenX, PenY), QPointF(PenX + 680, PenY + 200), White);
+    }
+    s.setFontSize(12);
+    s.setBold(true);
+    s.setForeColour(Blue);
+    for (const auto &[at, value] : readouts) {
+        s.setPosition(at.x(), at.y());
+        s.print(reading(value));
+    }
+    if (BenchMode != QLatin1String("Work")) {
+        s.setPosition(V1Readout.x(), V1Readout.y());
+        s.print(reading(0));
+    }
+    if (TraceNo < 0)
+        return;
+    // The oscilloscope screen is drawn here once a trace can be chosen in work mode.
+}
+
+} // namespace orvel

@@ -1,0 +1,117 @@
+#pragma once
+// Frm5 and Frm5L, the bench of the R-C and of the R-L lab work (pages 3 and 21): one window fed
+// by its lab's layout. The student wires the circuit terminal by terminal in assembly mode; all
+// sixteen wires put the bench into work mode.
+
+#include "benchlayout.h"
+#include "frame/pages.h"
+
+#include <array>
+#include <string_view>
+
+namespace platform {
+class ImageArea;
+class ListBox;
+class TextBox;
+} // namespace platform
+
+namespace orvel {
+
+class BenchWindow : public BenchPage {
+    Q_OBJECT
+public:
+    explicit BenchWindow(Lab lab);
+
+    Lab lab() const { return m_layout.lab; }
+
+    void mUkaz(qint16 direction) override;
+    // Start of the wiring task of page 21, from any mode.
+    void LabRab() override;
+    void LabRabl() { LabRab(); }
+    // The bench reset: switch open, slider at rest, the status panel for the page shown.
+    void Beginust() override;
+    void BeginustL() { Beginust(); }
+
+    // The mode as the window holds it: BenchMode "Work" in work mode, WiringOn 1 in assembly.
+    QString benchMode() const { return BenchMode; }
+    qint16 wiringOn() const { return WiringOn; }
+    QString clickPair() const { return ClickPair; }
+    qint16 wiresDone() const { return WiresDone; }
+
+    // The terminal image area of a code, or nullptr if this bench has none.
+    platform::ImageArea *terminal(std::string_view code) const;
+
+    // Controls, named as the layout names them; Konden exists on the R-C bench only, Jkor on the
+    // R-L bench only. The open-switch holder is viklraz (R-C) or Viklraz (R-L).
+    std::array<platform::ImageArea *, TerminalCount> terminals{};
+    platform::ImageArea *Drz = nullptr;
+    platform::ImageArea *Drez = nullptr;
+    platform::ImageArea *Drezl = nullptr;
+    platform::ImageArea *viklraz = nullptr;
+    platform::ImageArea *Viklzam = nullptr;
+    platform::ImageArea *Vikl = nullptr;
+    platform::ImageArea *Konden = nullptr;
+    platform::ImageArea *Jkor = nullptr;
+    platform::ListBox *faz = nullptr;
+    platform::ListBox *mash = nullptr;
+    platform::TextBox *masht = nullptr;
+
+private:
+    void createControls();
+    platform::ImageArea *imageArea(const ControlPlace &place);
+    void Load();
+    // Work mode's status panel and the supply voltage on V1.
+    void Rab1();
+    void Rab1l() { Rab1(); }
+    void CheckWire();
+    void DrawWire();
+    void FillWireTable();
+    void ResetPointers();
+    void ShowReadings();
+    void terminalPressed(platform::ImageArea *area, std::string_view code, int button);
+
+    const BenchLayout &m_layout;
+
+    // Form-level state, shared by all of the bench's members; zero or empty at creation.
+    qint16 PenX = 0;
+    qint16 PenY = 0;
+    qint16 WireNo = 0;
+    qint16 SwitchOn = 0;
+    qint16 GridX0 = 0;
+    qint16 GridY0 = 0;
+    float GridDX = 0;
+    float GridDY = 0;
+    qint16 RheoScaleX = 0;
+    qint16 RheoScaleY = 0;
+    qint16 SliderBase = 0;
+    qint16 SliderPos = 0;
+    QString BenchMode;
+    qint16 WiringOn = 0;
+    float Current = 0;
+    float Power = 0;
+    float VoltR = 0;
+    float VoltX = 0;
+    qint16 WiresDone = 0;
+    QString ClickPair;
+    qint16 TraceNo = 0;
+    float Reactance = 0;
+    float CapSetting = 0;
+    float ArmaturePos = 0;
+    float ArmatureStep = 0;
+    float Resistance = 0;
+    float Impedance = 0;
+    float PhaseAngle = 0;
+    float LoopResistance = 0;
+    float CoilResistance = 0;
+    float CoilPhase = 0;
+    float UAmplitude = 0;
+    float IAmplitude = 0;
+    float UScale = 0;
+    float IScale = 0;
+    float TraceShift = 0;
+    qint16 SweepX = 0;
+    float SweepAngle = 0;
+    float ScopeMid = 0;
+};
+
+} // namespace orvel

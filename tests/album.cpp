@@ -1,0 +1,164 @@
+// The page album: both lab works walked from page 1 to 28 through real clicks, every page saved
+// as album/rc-NN.png or album/rl-NN.png in the build folder (pages 1 and 2 with no lab chosen as
+// album/none-NN.png), and what a reader would notice checked on each: the page shows something,
+// nothing runs off the window's right or bottom edge, the page label stands where it belongs.
+
+#include "frame/modulestate.h"
+#include "frame/titlewindow.h"
+#include "orvel/orvelwindows.h"
+#include "orveldriver.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace orvel;
+
+namespace {
+
+// Pages drawn on a plain ground in page units, with a label "стр.N" at the top right.
+bool isLabelledPage(int page)
+{
+    return page != 3 && page != 11 && page != 21;
+}
+
+// Where the page's label begins, in page units.
+double labelX(int page, int lab)
+{
+    if (page <= 9)
+        return 182;
+    if (page >= 23 && page <= 27)
+        return 180;
+    if (page <= 14)
+        return lab == 2 ? 181 : 182;
+    return 180;
+}
+
+} // namespace
+
+class Album : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void walk_data();
+    void walk();
+    void noLabChosen();
+
+private:
+    // Saves the page shown and checks it; a page drawn on the plain ground is checked further.
+    void takePage(const QString &prefix, int page, int lab);
+
+    std::unique_ptr<Walk> m_walk;
+};
+
+void Album::initTestCase()
+{
+    QVERIFY(QDir().mkpath(QStringLiteral("album")));
+}
+
+void Album::init()
+{
+    module() = ModuleState{};
+    m_walk = std::make_unique<Walk>();
+    installOrvelWindows(*m_walk);
+    platform::setProgramEndHandler([] { QFAIL("the program ended"); });
+    m_walk->start().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_walk->start()));
+}
+
+void Album::cleanup()
+{
+    m_walk.reset();
+    platform::setProgramEndHandler({});
+}
+
+void Album::takePage(const QString &prefix, int page, int lab)
+{
+    platform::Window *window = orveltest::shownWindow(*m_walk);
+    QVERIFY2(window, qPrintable(orveltest::shownName(*m_walk)));
+    const QString file =
+        QStringLiteral("album/%1-%2.png").arg(prefix).arg(page, 2, 10, QLatin1Char('0'));
+    const QImage shot = window->grabClientArea();
+    QVERIFY(shot.save(file));
+
+    // Ink is what differs from the ground, away from the windowed controls.
+    QRegion controls;
+    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        controls += child->geometry();
+    const QRgb ground = window->backgroundColour().rgb() & 0xFFFFFF;
+    const auto inkIn = [&](QRect area) {
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                ink += !controls.contains(QPoint(x, y)) && (shot.pixel(x, y) & 0xFFFFFF) != ground;
+        }
+        return ink;
+    };
+    QVERIFY2(inkIn(QRect(0, 0, 632, 453)) > 50, qPrintable(file + " shows nothing"));
+    if (!isLabelledPage(page))
+        return;
+
+    // Nothing printed runs off the right or the bottom edge; page 1's strip is cut there.
+    const QRect strip = page == 1 ? QRect(0, 278, 632, 13) : QRect();
+    for (int y = 0; y < 453; ++y) {
+        if (!strip.contains(631, y))
+            QVERIFY2(inkIn(QRect(631, y, 1, 1)) == 0, qPrintable(file + " runs off the right"));
+    }
+    QVERIFY2(inkIn(QRect(0, 452, 632, 1)) == 0, qPrintable(file + " runs off the bottom"));
+
+    // The label: ink in the top right corner, beginning at the label's x.
+    int left = -1;
+    for (int x = 520; x < 632 && left < 0; ++x) {
+        if (inkIn(QRect(x, 2, 1, 22)) > 0)
+            left = x;
+    }
+    const int expected = qRound(labelX(page, lab) * window->pixelsPerUnitX());
+    QVERIFY2(
+        left >= expected && left <= expected + 3,
+        qPrintable(
+            QStringLiteral("%1: label from x %2, expected %3").arg(file).arg(left).arg(expected)));
+}
+
+void Album::walk_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("R-C") << 1 << QStringLiteral("rc");
+    QTest::newRow("R-L") << 2 << QStringLiteral("rl");
+}
+
+void Album::walk()
+{
+    QFETCH(int, lab);
+    QFETCH(QString, prefix);
+    StartWindow &start = m_walk->start();
+    QTest::mouseClick(lab == 1 ? start.Op1 : start.Opt2, Qt::LeftButton);
+    QVERIFY(orveltest::press(start, orveltest::Forward));
+    takePage(prefix, 1, lab);
+    auto &title = static_cast<TitleWindow &>(m_walk->title());
+    QTest::mouseClick(title.Txt1, Qt::LeftButton);
+    orveltest::typeText(title.Txt1, QStringLiteral("СПИ"));
+    for (int page = 2; page <= 28; ++page) {
+        platform::Window *window = orveltest::shownWindow(*m_walk);
+        QVERIFY(window);
+        QVERIFY(orveltest::press(*window, orveltest::Forward));
+        QCOMPARE(module().PageNo, qint16(page));
+        takePage(prefix, page, lab);
+    }
+}
+
+void Album::noLabChosen()
+{
+    QVERIFY(orveltest::press(m_walk->start(), orveltest::Forward));
+    takePage(QStringLiteral("none"), 1, 0);
+    auto &title = static_cast<TitleWindow &>(m_walk->title());
+    QTest::mouseClick(title.Txt1, Qt::LeftButton);
+    orveltest::typeText(title.Txt1, QStringLiteral("СПИ"));
+    QVERIFY(orveltest::press(title, orveltest::Forward));
+    QCOMPARE(module().PageNo, qint16(2));
+    takePage(QStringLiteral("none"), 2, 0);
+}
+
+QTEST_MAIN(Album)
+#include "album.moc"

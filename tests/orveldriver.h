@@ -1,0 +1,91 @@
+#pragma once
+// Drives Orvel's real windows as a student does: presses the navigation pictures where they are,
+// types into the focused box key by key, and tells which window shows.
+
+#include "frame/startwindow.h"
+#include "frame/walk.h"
+#include "platform/controls.h"
+#include "platform/lightweight.h"
+#include "platform/program.h"
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace orveltest {
+
+enum Picture { Forward = 1, Back = 2, Start = 3 };
+
+// The navigation picture of a window: a picture box (Pict1..3, or Picture1..3 on the R-C manual)
+// or an image area.
+inline QObject *navigationPicture(platform::Window &window, Picture which)
+{
+    const QString number = QString::number(int(which));
+    if (QObject *found = window.findChild<QObject *>(QStringLiteral("Pict") + number))
+        return found;
+    return window.findChild<QObject *>(QStringLiteral("Picture") + number);
+}
+
+// A left click where the control is: on a picture box itself, or on the window over an image
+// area (which the window hands the press to).
+inline bool clickControl(platform::Window &window, QObject *control,
+                         Qt::MouseButton button = Qt::LeftButton)
+{
+    if (auto *widget = qobject_cast<QWidget *>(control)) {
+        QTest::mouseClick(widget, button);
+        return true;
+    }
+    if (auto *area = qobject_cast<platform::LightweightControl *>(control)) {
+        QTest::mouseClick(&window, button, {}, area->geometry().center());
+        return true;
+    }
+    return false;
+}
+
+// A press of a navigation picture, after which the platform gets its turn (the window shown
+// becomes the active one) as it does between two clicks of the student.
+inline bool press(platform::Window &window, Picture which)
+{
+    const bool clicked = clickControl(window, navigationPicture(window, which));
+    QCoreApplication::processEvents();
+    return clicked;
+}
+
+// Typed one character (code point) at a time: QTest::keyClicks takes Latin-1 only.
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (char32_t codePoint : text.toStdU32String()) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&codePoint, 1),
+                            Qt::NoModifier);
+    }
+}
+
+inline std::vector<platform::Window *> visibleWindows(const orvel::Walk &walk)
+{
+    std::vector<platform::Window *> shown;
+    for (platform::Window *window : walk.windows()) {
+        if (window->isVisible())
+            shown.push_back(window);
+    }
+    return shown;
+}
+
+// The one window shown, or nothing when none or several are.
+inline platform::Window *shownWindow(const orvel::Walk &walk)
+{
+    const auto shown = visibleWindows(walk);
+    return shown.size() == 1 ? shown.front() : nullptr;
+}
+
+inline QString shownName(const orvel::Walk &walk)
+{
+    const auto shown = visibleWindows(walk);
+    QStringList names;
+    for (platform::Window *window : shown) {
+        const bool start = dynamic_cast<orvel::StartWindow *>(window) != nullptr;
+        names << (start ? QStringLiteral("Frm1") : window->objectName());
+    }
+    return names.join(QLatin1Char('+'));
+}
+
+} // namespace orveltest

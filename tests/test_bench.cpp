@@ -1,0 +1,775 @@
+// The bench window of both lab works, driven as a student drives it: its navigation pictures and
+// its terminal areas pressed where they are, its modes through the walk of Orvel's real windows,
+// and what it shows read back pixel by pixel.
+
+#include "bench/benchwindow.h"
+#include "frame/initialsrule.h"
+#include "frame/modulestate.h"
+#include "frame/startwindow.h"
+#include "frame/walk.h"
+#include "orvel/orvelwindows.h"
+#include "platform/controls.h"
+#include "platform/lightweight.h"
+#include "platform/program.h"
+#include "resources/benchpictures.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace orvel;
+
+Q_DECLARE_METATYPE(orvel::Lab)
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Green(0, 255, 0);
+const QColor Blue(0, 0, 255);
+const QColor Yellow(255, 255, 0);
+const QColor White(255, 255, 255);
+
+QPoint pixelOf(QPointF units)
+{
+    return QPoint(qRound(units.x() * 632 / 5000), qRound(units.y() * 453 / 5000));
+}
+
+QString colourName(QRgb rgb)
+{
+    return QColor(rgb).name();
+}
+
+} // namespace
+
+class TestBench : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void atRest_data();
+    void atRest();
+    void everyWireInEitherOrder_data();
+    void everyWireInEitherOrder();
+    void droppedPresses_data();
+    void droppedPresses();
+    void wireTwiceCountsOnce();
+    void sixteenthWireStartsWork_data();
+    void sixteenthWireStartsWork();
+    void pressesOutsideAssemblyDoNothing_data();
+    void pressesOutsideAssemblyDoNothing();
+    void modeTable_data();
+    void modeTable();
+    void laterVisitsShowTheKeptImage();
+    void drawingAfterFirstTaskGoesWithHideAndShow();
+    void routesEndInColourAndWidth_data();
+    void routesEndInColourAndWidth();
+    void album_data();
+    void album();
+
+private:
+    void useLab(Lab lab);
+    BenchWindow &bench();
+    ManualPage &manual();
+    void showAlone(platform::Window &window);
+    void clickPicture(platform::Window &window, int number);
+    void pressTerminal(const QString &code, Qt::MouseButton button = Qt::LeftButton);
+    void makeWire(int wire, bool swapped = false);
+    void makeAllWires();
+    void step(const QString &what);
+    QString mode();
+    QRgb shownAt(QPointF units) { return bench().surface().pointColour(units).rgb() & 0xFFFFFF; }
+    QString textDiffers(QPointF corner, QPointF opposite, const QColor &ground, QPointF at,
+                        double size, const QColor &colour, const QString &text);
+
+    std::unique_ptr<Walk> m_walk;
+    Lab m_lab = Lab::RC;
+};
+
+void TestBench::init()
+{
+    module() = ModuleState{};
+    m_walk = std::make_unique<Walk>();
+    installOrvelWindows(*m_walk);
+    platform::setProgramEndHandler([] {});
+    useLab(Lab::RC);
+}
+
+void TestBench::cleanup()
+{
+    m_walk.reset();
+    platform::setProgramEndHandler({});
+}
+
+// The student's parameters as the title page sets them for the initials "СПИ".
+void TestBench::useLab(Lab lab)
+{
+    m_lab = lab;
+    ModuleState &state = module();
+    state.LabNo = qint16(lab);
+    const auto parameters =
+        initialsParameters(initialsIndexes(U"СПИ", kInitialsAlphabet), state.LabNo);
+    QVERIFY(parameters);
+    state.SupplyVoltage = parameters->supplyVoltage;
+    state.RheostatMax = parameters->rheostatMax;
+    state.ReactanceBase = parameters->reactanceBase;
+}
+
+BenchWindow &TestBench::bench()
+{
+    return static_cast<BenchWindow &>(m_walk->bench(int(m_lab)));
+}
+
+ManualPage &TestBench::manual()
+{
+    return m_walk->manual(int(m_lab));
+}
+
+void TestBench::showAlone(platform::Window &window)
+{
+    window.show();
+    for (platform::Window *other : m_walk->windows()) {
+        if (other != &window)
+            other->hide();
+    }
+}
+
+// The navigation pictures are Pict1 to Pict3, on the R-C manual Picture1 to Picture3.
+void TestBench::clickPicture(platform::Window &window, int number)
+{
+    auto *picture = window.findChild<platform::PictureBox *>(QStringLiteral("Pict%1").arg(number));
+    if (!picture)
+        picture = window.findChild<platform::PictureBox *>(QStringLiteral("Picture%1").arg(number));
+    QVERIFY(picture);
+    QVERIFY(picture->isVisible());
+    QTest::mouseClick(picture, Qt::LeftButton);
+}
+
+void TestBench::pressTerminal(const QString &code, Qt::MouseButton button)
+{
+    platform::ImageArea *area = bench().terminal(code.toStdString());
+    QVERIFY2(area, qPrintable(code));
+    QVERIFY(bench().isVisible());
+    QTest::mouseClick(&bench(), button, {}, area->geometry().center());
+}
+
+void TestBench::makeWire(int wire, bool swapped)
+{
+    const QString key = QString::fromLatin1(wireKey(m_lab, wire).data(), 6);
+    pressTerminal(swapped ? key.mid(3) : key.left(3));
+    pressTerminal(swapped ? key.left(3) : key.mid(3));
+}
+
+void TestBench::makeAllWires()
+{
+    for (int wire = 0; wire < WireCount; ++wire)
+        makeWire(wire);
+}
+
+// One step of a walk round the bench:
+//   p3      the elements page steps forward to page 3
+//   p3back  the manual steps back from page 4 to page 3
+//   p21     the manual steps forward from page 20 to page 21
+//   p21back the manual steps back from page 22 to page 21
+//   fwd, back, start  the bench's own navigation pictures
+//   wire:N  the two terminals of wire N pressed; all: every wire
+//   press:CODE  one terminal pressed
+void TestBench::step(const QString &what)
+{
+    ModuleState &state = module();
+    if (what == QLatin1String("p3")) {
+        state.PageNo = 2;
+        showAlone(m_walk->elements());
+        clickPicture(m_walk->elements(), 1);
+    } else if (what == QLatin1String("p3back")) {
+        state.PageNo = 4;
+        showAlone(manual());
+        clickPicture(manual(), 2);
+    } else if (what == QLatin1String("p21")) {
+        state.PageNo = 20;
+        showAlone(manual());
+        clickPicture(manual(), 1);
+    } else if (what == QLatin1String("p21back")) {
+        state.PageNo = 22;
+        showAlone(manual());
+        clickPicture(manual(), 2);
+    } else if (what == QLatin1String("fwd")) {
+        clickPicture(bench(), 1);
+    } else if (what == QLatin1String("back")) {
+        clickPicture(bench(), 2);
+    } else if (what == QLatin1String("start")) {
+        clickPicture(bench(), 3);
+    } else if (what == QLatin1String("all")) {
+        makeAllWires();
+    } else if (what.startsWith(QLatin1String("wire:"))) {
+        makeWire(what.mid(5).toInt());
+    } else if (what.startsWith(QLatin1String("press:"))) {
+        pressTerminal(what.mid(6));
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + what));
+    }
+}
+
+QString TestBench::mode()
+{
+    BenchWindow &b = bench();
+    if (b.benchMode().isEmpty() && b.wiringOn() == 0)
+        return QStringLiteral("view");
+    if (b.benchMode().isEmpty() && b.wiringOn() == 1)
+        return QStringLiteral("assembly");
+    if (b.benchMode() == QLatin1String("Work") && b.wiringOn() == 0)
+        return QStringLiteral("work");
+    return QStringLiteral("BenchMode '%1', WiringOn %2").arg(b.benchMode()).arg(b.wiringOn());
+}
+
+// Compares what the bench shows inside a box with the text printed the way the bench prints it,
+// on a window of its own in the box's colour. Empty when they agree.
+QString TestBench::textDiffers(QPointF corner, QPointF opposite, const QColor &ground, QPointF at,
+                               double size, const QColor &colour, const QString &text)
+{
+    platform::Window reference;
+    Surface s(reference, Scale::Bench);
+    s.filledBox(corner, opposite, ground);
+    s.setFontSize(size);
+    s.setBold(true);
+    s.setForeColour(colour);
+    s.setPosition(at.x(), at.y());
+    s.print(text);
+
+    // Inside the box, clear of its outline.
+    const QRect inside = QRect(pixelOf(corner), pixelOf(opposite)).adjusted(4, 4, -4, -4);
+    int differing = 0;
+    QString first;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb shown = bench().pixelAt({x, y});
+            const QRgb wanted = reference.pixelAt({x, y});
+            const int distance = std::abs(qRed(shown) - qRed(wanted)) +
+                                 std::abs(qGreen(shown) - qGreen(wanted)) +
+                                 std::abs(qBlue(shown) - qBlue(wanted));
+            if (distance > 24) {
+                if (first.isEmpty())
+                    first = QStringLiteral("(%1, %2) shows %3, wanted %4")
+                                .arg(x)
+                                .arg(y)
+                                .arg(colourName(shown), colourName(wanted));
+                ++differing;
+            }
+        }
+    }
+    return differing ? QStringLiteral("\"%1\": %2 pixels differ, first %3")
+                           .arg(text)
+                           .arg(differing)
+                           .arg(first)
+                     : QString();
+}
+
+void TestBench::layout_data()
+{
+    QTest::addColumn<Lab>("lab");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+
+    struct Row {
+        const char *name;
+        QRect rc, rl;
+    };
+    // Terminals whose place no wire route starts from, and every other control but the slider
+    // marker. Vikl and Jkor as the first bench reset leaves them: the switch at its picture's
+    // size, the armature at its place at rest.
+    const Row rows[] = {
+        {"V11", {5400, 5160, 255, 255}, {5400, 5160, 255, 255}},
+        {"V12", {6480, 5160, 255, 255}, {6480, 5160, 255, 255}},
+        {"WI2", {2880, 5040, 255, 255}, {2880, 5040, 255, 255}},
+        {"A12", {1440, 5160, 255, 255}, {1440, 5160, 255, 255}},
+        {"SA1", {120, 3360, 255, 255}, {120, 3360, 255, 255}},
+        {"SC1", {8280, 6120, 255, 255}, {8280, 6120, 255, 375}},
+        {"SC2", {8280, 5400, 255, 255}, {8280, 5400, 255, 375}},
+        {"R11", {1560, 3720, 375, 255}, {1320, 3720, 255, 255}},
+        {"R12", {1920, 1320, 375, 255}, {1680, 1320, 255, 255}},
+        {"H11", {3120, 1560, 375, 255}, {2880, 1560, 255, 255}},
+        {"H12", {3120, 2040, 375, 255}, {2880, 1920, 255, 255}},
+        {"H21", {7320, 4080, 255, 375}, {7320, 4080, 255, 255}},
+        {"H22", {7800, 4080, 255, 375}, {7800, 4080, 255, 255}},
+        {"Drz", {1440, 1680, 375, 1935}, {1200, 1680, 375, 1935}},
+        {"Drezl", {8760, 3480, 555, 60}, {8760, 3720, 555, 60}},
+        {"Vikl", {120, 2880, 540, 630}, {120, 2880, 540, 630}},
+        {"Viklzam", {6960, 6000, 540, 630}, {6960, 6000, 540, 630}},
+        {"faz", {6480, 2760, 1215, 255}, {6480, 2760, 1215, 255}},
+        {"mash", {8040, 2760, 495, 255}, {7920, 2760, 495, 255}},
+        {"masht", {8520, 2760, 735, 285}, {8400, 2760, 855, 285}},
+    };
+    for (const Row &row : rows) {
+        QTest::addRow("R-C %s", row.name) << Lab::RC << row.name << row.rc;
+        QTest::addRow("R-L %s", row.name) << Lab::RL << row.name << row.rl;
+    }
+    QTest::newRow("R-C C11") << Lab::RC << "C11" << QRect(3480, 2640, 255, 255);
+    QTest::newRow("R-C viklraz") << Lab::RC << "viklraz" << QRect(120, 2880, 540, 630);
+    QTest::newRow("R-C Konden") << Lab::RC << "Konden" << QRect(3240, 3360, 735, 495);
+    QTest::newRow("R-L L11") << Lab::RL << "L11" << QRect(2760, 3120, 255, 255);
+    QTest::newRow("R-L Viklraz") << Lab::RL << "Viklraz" << QRect(120, 2880, 540, 630);
+    QTest::newRow("R-L Jkor") << Lab::RL << "Jkor" << QRect(3600, 2880, 330, 1410);
+}
+
+void TestBench::layout()
+{
+    QFETCH(Lab, lab);
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    useLab(lab);
+    step(QStringLiteral("p3"));
+
+    const QRect pixels = platform::twips(twips.x(), twips.y(), twips.width(), twips.height());
+    if (auto *widget = bench().findChild<QWidget *>(name)) {
+        QCOMPARE(widget->geometry(), pixels);
+        QVERIFY(widget->isVisible());
+        return;
+    }
+    auto *area = bench().findChild<platform::ImageArea *>(name);
+    QVERIFY2(area, qPrintable(name));
+    QCOMPARE(area->geometry(), pixels);
+    const bool holder = name == QLatin1String("Drezl") || name == QLatin1String("Viklzam") ||
+                        name == QLatin1String("viklraz");
+    QCOMPARE(area->isVisible(), !holder);
+}
+
+void TestBench::atRest_data()
+{
+    QTest::addColumn<Lab>("lab");
+    QTest::newRow("R-C") << Lab::RC;
+    QTest::newRow("R-L") << Lab::RL;
+}
+
+// The first visit to page 3: an empty blue panel in its yellow outline, the switch open, the
+// slider marker at the bottom of the rheostat, the bench in view mode.
+void TestBench::atRest()
+{
+    QFETCH(Lab, lab);
+    useLab(lab);
+    step(QStringLiteral("p3"));
+    BenchWindow &b = bench();
+    QVERIFY(b.isVisible());
+    QVERIFY(!m_walk->elements().isVisible());
+    QCOMPARE(b.objectName(), lab == Lab::RC ? QStringLiteral("Frm5") : QStringLiteral("Frm5L"));
+    QCOMPARE(b.windowTitle(), QStringLiteral("зорвенника"));
+    QCOMPARE(mode(), QStringLiteral("view"));
+    QCOMPARE(module().PageNo, qint16(3));
+
+    QCOMPARE(shownAt({1390, 4880}), Yellow.rgb() & 0xFFFFFF);
+    QVERIFY2(textDiffers({1380, 4600}, {2550, 4900}, Blue, {1420, 4630}, 14, Red,
+                         QString(27, QLatin1Char(' ')))
+                 .isEmpty(),
+             "the panel is not empty and blue");
+    QCOMPARE(b.Vikl->picture(), resources::openSwitchPicture());
+    QCOMPARE(b.Drez->picture(), resources::sliderMarkerPicture());
+    const QPoint markerRest = lab == Lab::RC ? pixelOf({970, 2542}) : pixelOf({810, 2572});
+    QCOMPARE(b.Drez->geometry(), QRect(markerRest, QSize(37, 4)));
+    if (lab == Lab::RC) {
+        // " 0" on the capacitor's face, in black.
+        bool black = false;
+        const QPoint face = pixelOf({1820, 2550});
+        for (int y = face.y(); y < face.y() + 20; ++y) {
+            for (int x = face.x(); x < face.x() + 30; ++x)
+                black = black || (b.pixelAt({x, y}) & 0xFFFFFF) == 0;
+        }
+        QVERIFY(black);
+    } else {
+        QCOMPARE(b.Jkor->picture(), resources::armaturePicture());
+    }
+}
+
+void TestBench::everyWireInEitherOrder_data()
+{
+    QTest::addColumn<Lab>("lab");
+    QTest::addColumn<int>("wire");
+    QTest::addColumn<bool>("swapped");
+    for (Lab lab : {Lab::RC, Lab::RL}) {
+        for (int wire = 0; wire < WireCount; ++wire) {
+            const std::string key(wireKey(lab, wire));
+            const char *name = lab == Lab::RC ? "R-C" : "R-L";
+            QTest::addRow("%s %d %s", name, wire, key.c_str()) << lab << wire << false;
+            QTest::addRow("%s %d %s", name, wire, swappedKey(key).c_str()) << lab << wire << true;
+        }
+    }
+}
+
+void TestBench::everyWireInEitherOrder()
+{
+    QFETCH(Lab, lab);
+    QFETCH(int, wire);
+    QFETCH(bool, swapped);
+    useLab(lab);
+    step(QStringLiteral("p3"));
+    step(QStringLiteral("p21"));
+    QCOMPARE(mode(), QStringLiteral("assembly"));
+
+    const QPointF end = [&] {
+        const BenchPoint last = routePolyline(lab, wire).back();
+        return QPointF(last.x, last.y);
+    }();
+    const WireStyle style = wireRoute(lab, wire).style;
+    const QRgb colour = QColor::fromRgb(fromBgr(style.colour)).rgb() & 0xFFFFFF;
+    QVERIFY(shownAt(end) != colour);
+
+    makeWire(wire, swapped);
+    QCOMPARE(bench().wiresDone(), qint16(1));
+    QCOMPARE(module().WireDone[std::size_t(wire)], qint16(1));
+    QCOMPARE(bench().clickPair(), QString());
+    QCOMPARE(shownAt(end), colour);
+    const QString key = QString::fromLatin1(wireKey(lab, wire).data(), 6);
+    QCOMPARE(bench().terminal(key.left(3).toStdString())->cursorShape(), Qt::CrossCursor);
+    QCOMPARE(bench().terminal(key.mid(3).toStdString())->cursorShape(), Qt::CrossCursor);
+    QCOMPARE(mode(), QStringLiteral("assembly"));
+}
+
+void TestBench::droppedPresses_data()
+{
+    QTest::addColumn<QStringList>("presses"); // a code, with "/r" for the right button
+    QTest::addColumn<QString>("clickPair");
+    QTest::addColumn<QStringList>("crossed");
+
+    QTest::newRow("terminals of different wires")
+        << QStringList{"SC1", "V11"} << "" << QStringList{"SC1", "V11"};
+    QTest::newRow("one terminal twice") << QStringList{"SC1", "SC1"} << "" << QStringList{"SC1"};
+    QTest::newRow("wrong pair, then a new one begins")
+        << QStringList{"SC1", "WU1", "V11"} << "V11" << QStringList{"SC1", "WU1", "V11"};
+    QTest::newRow("right button on both") << QStringList{"SC1/r", "V12/r"} << "" << QStringList{};
+    QTest::newRow("right button on the second")
+        << QStringList{"SC1", "V12/r"} << "SC1" << QStringList{"SC1"};
+}
+
+void TestBench::droppedPresses()
+{
+    QFETCH(QStringList, presses);
+    QFETCH(QString, clickPair);
+    QFETCH(QStringList, crossed);
+    step(QStringLiteral("p3"));
+    step(QStringLiteral("p21"));
+    const QImage before = bench().grabClientArea();
+
+    for (const QString &press : presses) {
+        const bool right = press.endsWith(QLatin1String("/r"));
+        pressTerminal(press.left(3), right ? Qt::RightButton : Qt::LeftButton);
+    }
+    QCOMPARE(bench().clickPair(), clickPair);
+    QCOMPARE(bench().wiresDone(), qint16(0));
+    for (int wire = 0; wire < WireCount; ++wire)
+        QCOMPARE(module().WireDone[std::size_t(wire)], qint16(0));
+    for (platform::ImageArea *area : bench().terminals) {
+        const bool cross = crossed.contains(area->objectName());
+        QCOMPARE(area->cursorShape(), cross ? Qt::CrossCursor : Qt::ArrowCursor);
+    }
+    QCOMPARE(bench().grabClientArea(), before);
+}
+
+void TestBench::wireTwiceCountsOnce()
+{
+    step(QStringLiteral("p3"));
+    step(QStringLiteral("p21"));
+    makeWire(2);
+    const QImage once = bench().grabClientArea();
+    makeWire(2, true);
+    QCOMPARE(bench().wiresDone(), qint16(1));
+    QCOMPARE(bench().grabClientArea(), once);
+    makeWire(0);
+    QCOMPARE(bench().wiresDone(), qint16(2));
+}
+
+void TestBench::sixteenthWireStartsWork_data()
+{
+    atRest_data();
+}
+
+void TestBench::sixteenthWireStartsWork()
+{
+    QFETCH(Lab, lab);
+    useLab(lab);
+    step(QStringLiteral("p3"));
+    step(QStringLiteral("p21"));
+    for (int wire = WireCount - 1; wire > 0; --wire)
+        makeWire(wire, wire % 2);
+    QCOMPARE(bench().wiresDone(), qint16(WireCount - 1));
+    QCOMPARE(mode(), QStringLiteral("assembly"));
+    QVERIFY(textDiffers({1380, 4600}, {2550, 4900}, Blue, {1420, 4630}, 14, Red,
+                        QStringLiteral("Сборка схемы "))
+                .isEmpty());
+
+    pressTerminal(QStringLiteral("V12"));
+    QCOMPARE(mode(), QStringLiteral("assembly"));
+    pressTerminal(QStringLiteral("SC1"));
+    QCOMPARE(mode(), QStringLiteral("work"));
+    QCOMPARE(bench().wiresDone(), qint16(WireCount));
+    for (platform::ImageArea *area : bench().terminals)
+        QCOMPARE(area->cursorShape(), Qt::ArrowCursor);
+
+    QCOMPARE(shownAt({1390, 4880}), Yellow.rgb() & 0xFFFFFF);
+    const QString panel = textDiffers({1380, 4600}, {2550, 4900}, Green, {1420, 4630}, 14, Red,
+                                      QStringLiteral("   Р А Б О Т А   "));
+    QVERIFY2(panel.isEmpty(), qPrintable(panel));
+    const QString v1 = textDiffers({2860, 4100}, {3540, 4300}, White, {3000, 4120}, 12, Blue,
+                                   QStringLiteral("218.00"));
+    QVERIFY2(v1.isEmpty(), qPrintable(v1));
+}
+
+void TestBench::pressesOutsideAssemblyDoNothing_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("view mode on page 3") << QStringList{"p3"};
+    QTest::newRow("work mode on page 21") << QStringList{"p3", "p21", "all"};
+    QTest::newRow("work mode on page 3") << QStringList{"p3", "p21", "all", "back", "p3back"};
+}
+
+void TestBench::pressesOutsideAssemblyDoNothing()
+{
+    QFETCH(QStringList, steps);
+    for (const QString &s : steps)
+        step(s);
+    const QString before = mode();
+    const QImage shown = bench().grabClientArea();
+    for (platform::ImageArea *area : bench().terminals) {
+        QTest::mouseClick(&bench(), Qt::LeftButton, {}, area->geometry().center());
+        QTest::mouseClick(&bench(), Qt::RightButton, {}, area->geometry().center());
+    }
+    makeWire(0);
+    QCOMPARE(mode(), before);
+    QCOMPARE(bench().clickPair(), QString());
+    for (platform::ImageArea *area : bench().terminals)
+        QCOMPARE(area->cursorShape(), Qt::ArrowCursor);
+    QCOMPARE(bench().grabClientArea(), shown);
+}
+
+void TestBench::modeTable_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("wiresDone");
+    QTest::addColumn<QString>("clickPair");
+    QTest::addColumn<QStringList>("crossed"); // terminals that carry the cross-hair cursor
+
+    const QString rc = QStringLiteral("Frm5");
+    QTest::newRow("first show") << QStringList{"p3"} << "view" << 3 << rc << 0 << ""
+                                << QStringList{};
+    QTest::newRow("back to the elements page")
+        << QStringList{"p3", "back"} << "view" << 2 << "Frm4" << 0 << "" << QStringList{};
+    QTest::newRow("forward to the manual")
+        << QStringList{"p3", "fwd"} << "view" << 4 << "Frm6" << 0 << "" << QStringList{};
+    QTest::newRow("page 21") << QStringList{"p3", "p21"} << "assembly" << 21 << rc << 0 << ""
+                             << QStringList{};
+    QTest::newRow("16th wire") << QStringList{"p3", "p21", "all"} << "work" << 21 << rc << 16 << ""
+                               << QStringList{};
+    QTest::newRow("page 21 left forward in work mode, entered back")
+        << QStringList{"p3", "p21", "all", "fwd", "p21back"} << "assembly" << 21 << rc << 0 << ""
+        << QStringList{};
+    QTest::newRow("page 21 left back in work mode, entered forward")
+        << QStringList{"p3", "p21", "all", "back", "p21"} << "assembly" << 21 << rc << 0 << ""
+        << QStringList{};
+    QTest::newRow("page 21 again restarts an unfinished task")
+        << QStringList{"p3", "p21", "wire:0", "wire:1", "fwd", "p21back", "wire:2"} << "assembly"
+        << 21 << rc << 1 << "" << QStringList{"SC1", "V12", "SC2", "V11", "WU2"};
+    QTest::newRow("page 3 after an unfinished task still takes wires")
+        << QStringList{"p3", "p21", "wire:0", "back", "p3back", "wire:1"} << "assembly" << 3 << rc
+        << 2 << "" << QStringList{"SC1", "V12", "SC2", "V11"};
+    QTest::newRow("page 3 from page 2 after an unfinished task")
+        << QStringList{"p3", "p21", "wire:0", "start", "p3", "wire:1"} << "assembly" << 3 << rc << 2
+        << "" << QStringList{"SC1", "V12", "SC2", "V11"};
+    QTest::newRow("page 3 after a finished task stays in work mode")
+        << QStringList{"p3", "p21", "all", "back", "p3back"} << "work" << 3 << rc << 16 << ""
+        << QStringList{};
+    QTest::newRow("the click pair survives leaving the bench")
+        << QStringList{"p3", "p21", "press:SC1", "fwd", "p21back", "press:V12"} << "assembly" << 21
+        << rc << 1 << "" << QStringList{"SC1", "V12"};
+    QTest::newRow("a single press waits on page 3")
+        << QStringList{"p3", "p21", "press:SA2", "back", "p3back"} << "assembly" << 3 << rc << 0
+        << "SA2" << QStringList{"SA2"};
+    QTest::newRow("start from page 21") << QStringList{"p3", "p21", "wire:0", "start"} << "assembly"
+                                        << 1 << "Frm1" << 1 << "" << QStringList{"SC1", "V12"};
+    QTest::newRow("forward from page 21 draws page 22")
+        << QStringList{"p3", "p21", "fwd"} << "assembly" << 22 << "Frm6" << 0 << ""
+        << QStringList{};
+    QTest::newRow("back from page 21 shows the manual")
+        << QStringList{"p3", "p21", "back"} << "assembly" << 20 << "Frm6" << 0 << ""
+        << QStringList{};
+}
+
+void TestBench::modeTable()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, mode);
+    QFETCH(int, page);
+    QFETCH(QString, shown);
+    QFETCH(int, wiresDone);
+    QFETCH(QString, clickPair);
+    QFETCH(QStringList, crossed);
+
+    for (const QString &s : steps)
+        step(s);
+    QCOMPARE(this->mode(), mode);
+    QCOMPARE(module().PageNo, qint16(page));
+    QStringList visible;
+    for (platform::Window *window : m_walk->windows()) {
+        if (window->isVisible())
+            visible << (dynamic_cast<StartWindow *>(window) ? QStringLiteral("Frm1")
+                                                            : window->objectName());
+    }
+    QCOMPARE(visible, QStringList{shown});
+    QCOMPARE(bench().wiresDone(), qint16(wiresDone));
+    QCOMPARE(bench().clickPair(), clickPair);
+    QStringList cross;
+    for (platform::ImageArea *area : bench().terminals) {
+        if (area->cursorShape() == Qt::CrossCursor)
+            cross << area->objectName();
+    }
+    cross.sort();
+    crossed.sort();
+    QCOMPARE(cross, crossed);
+}
+
+// The kept image holds the bench as the first wiring task found it. Page 3 shown from page 2
+// shows it as it is; the bench reset of page 3 reached back from page 4 lasts until the next
+// repaint only.
+void TestBench::laterVisitsShowTheKeptImage()
+{
+    const QString gathering = QStringLiteral("Сборка схемы ");
+    const QString blanks(27, QLatin1Char(' '));
+    auto panelShows = [&](const QString &text) {
+        return textDiffers({1380, 4600}, {2550, 4900}, Blue, {1420, 4630}, 14, Red, text);
+    };
+
+    step(QStringLiteral("p3"));
+    QVERIFY(panelShows(blanks).isEmpty());
+    step(QStringLiteral("p21"));
+    step(QStringLiteral("all"));
+    step(QStringLiteral("start"));
+    step(QStringLiteral("p3"));
+    QVERIFY(panelShows(gathering).isEmpty());
+    // The readouts of A1, W, V2 and V3 kept from that first task.
+    for (const QPointF at :
+         {QPointF(300, 4120), QPointF(1500, 4120), QPointF(300, 210), QPointF(1900, 210)}) {
+        const QString readout = textDiffers(at - QPointF(140, 20), at + QPointF(540, 180), White,
+                                            at, 12, Blue, QStringLiteral("0.00"));
+        QVERIFY2(readout.isEmpty(), qPrintable(readout));
+    }
+
+    step(QStringLiteral("fwd"));
+    step(QStringLiteral("p3back"));
+    QVERIFY(panelShows(blanks).isEmpty());
+    bench().refresh();
+    QVERIFY(panelShows(gathering).isEmpty());
+}
+
+void TestBench::drawingAfterFirstTaskGoesWithHideAndShow()
+{
+    step(QStringLiteral("p3"));
+    step(QStringLiteral("p21"));
+    const BenchPoint last = routePolyline(Lab::RC, 2).back();
+    const QPointF end(last.x, last.y);
+    const QRgb picture = shownAt(end);
+    step(QStringLiteral("wire:2"));
+    QCOMPARE(shownAt(end), Red.rgb() & 0xFFFFFF);
+    step(QStringLiteral("fwd"));
+    step(QStringLiteral("p21back"));
+    QCOMPARE(shownAt(end), picture);
+    QCOMPARE(bench().wiresDone(), qint16(0));
+}
+
+void TestBench::routesEndInColourAndWidth_data()
+{
+    QTest::addColumn<Lab>("lab");
+    QTest::addColumn<int>("wire");
+    QTest::addColumn<QPoint>("end");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("width");
+
+    struct Row {
+        int wire;
+        QPoint rc, rl;
+    };
+    const Row ends[] = {
+        {0, {3537, 3883}, {3537, 3883}},  {1, {2927, 3794}, {2927, 3794}},
+        {2, {2187, 3853}, {2187, 3853}},  {3, {1569, 3929}, {1569, 3929}},
+        {4, {2925, 3799}, {2925, 3799}},  {5, {799, 3809}, {799, 3809}},
+        {6, {110, 2597}, {110, 2597}},    {7, {843, 2832}, {683, 2832}},
+        {8, {1723, 1141}, {1596, 1131}},  {9, {1826, 2016}, {1469, 2403}},
+        {10, {3844, 3083}, {3836, 3092}}, {11, {4394, 4117}, {4394, 4117}},
+        {12, {307, 2590}, {307, 2590}},   {13, {1020, 1080}, {860, 1080}},
+        {14, {1889, 1990}, {1519, 2390}}, {15, {2158, 1990}, {1518, 2910}},
+    };
+    const QList<int> leads{0, 1, 4, 12, 13, 14, 15};
+    for (const Row &row : ends) {
+        const bool lead = leads.contains(row.wire);
+        const QColor colour = lead ? Green : Red;
+        const int width = lead ? 2 : 5;
+        QTest::addRow("R-C %d", row.wire) << Lab::RC << row.wire << row.rc << colour << width;
+        QTest::addRow("R-L %d", row.wire) << Lab::RL << row.wire << row.rl << colour << width;
+    }
+}
+
+// Each wire alone on the bench: its end lies where the layout puts it, in its colour, as wide as
+// its line, and nothing of it goes on past the end.
+void TestBench::routesEndInColourAndWidth()
+{
+    QFETCH(Lab, lab);
+    QFETCH(int, wire);
+    QFETCH(QPoint, end);
+    QFETCH(QColor, colour);
+    QFETCH(int, width);
+    useLab(lab);
+    step(QStringLiteral("p3"));
+    step(QStringLiteral("p21"));
+    makeWire(wire);
+    const QRgb wanted = colour.rgb() & 0xFFFFFF;
+    QCOMPARE(shownAt(end), wanted);
+
+    // The last leg, in pixels.
+    const std::vector<BenchPoint> route = routePolyline(lab, wire);
+    const BenchPoint before = route[route.size() - 2];
+    const QPoint tip = pixelOf(end);
+    const QPoint from = pixelOf({double(before.x), double(before.y)});
+    const bool vertical = std::abs(tip.y() - from.y()) > std::abs(tip.x() - from.x());
+    const QPoint across = vertical ? QPoint(1, 0) : QPoint(0, 1);
+    const QPoint along =
+        vertical ? QPoint(0, tip.y() > from.y() ? 1 : -1) : QPoint(tip.x() > from.x() ? 1 : -1, 0);
+    auto isWire = [&](QPoint p) { return (bench().pixelAt(p) & 0xFFFFFF) == wanted; };
+
+    // Across the line a pixel back from its end, where the leg before cannot reach.
+    int thickness = 0;
+    for (int k = -6; k <= 6; ++k)
+        thickness += isWire(tip - along + across * k) ? 1 : 0;
+    if (tip.x() == from.x() || tip.y() == from.y()) {
+        QCOMPARE(thickness, width);
+    } else {
+        // A slanting leg is cut at a slant, so a little wider.
+        QVERIFY2(thickness >= width && thickness <= width + 1,
+                 qPrintable(QStringLiteral("%1 pixels across").arg(thickness)));
+    }
+    // Past the end, beyond a round cap.
+    QVERIFY(!isWire(tip + along * (width / 2 + 2)));
+}
+
+void TestBench::album_data()
+{
+    atRest_data();
+}
+
+// Page 21 of both lab works with all sixteen wires, for the page album, which shows pages 3 and 21
+// as the walk reaches them, before any wire.
+void TestBench::album()
+{
+    QFETCH(Lab, lab);
+    useLab(lab);
+    const QString name = lab == Lab::RC ? QStringLiteral("rc") : QStringLiteral("rl");
+    QVERIFY(QDir().mkpath(QStringLiteral("album")));
+    step(QStringLiteral("p3"));
+    step(QStringLiteral("p21"));
+    step(QStringLiteral("all"));
+    QVERIFY(bench().grabClientArea().save(QStringLiteral("album/bench-%1-21-wired.png").arg(name)));
+}
+
+QTEST_MAIN(TestBench)
+#include "test_bench.moc"
