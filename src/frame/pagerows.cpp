@@ -13,6 +13,13 @@ bool belongsTo(const PageRow &row, std::int16_t labNo)
     return labNo >= 0 && labNo < 8 && (row.labs & PageRow::Lab(labNo)) != 0;
 }
 
+std::optional<QColor> ownColour(const PageRow &row)
+{
+    if (row.own)
+        return QColor(*row.own);
+    return std::nullopt;
+}
+
 } // namespace
 
 void drawRows(Surface &surface, std::span<const PageRow> rows, std::int16_t labNo)
@@ -32,7 +39,14 @@ void drawRows(Surface &surface, std::span<const PageRow> rows, std::int16_t labN
             surface.setBold(*row.bold);
         if (row.italic)
             surface.setItalic(*row.italic);
+        if (row.underline)
+            surface.setUnderline(*row.underline);
+        if (row.lineWidth)
+            surface.setLineWidth(*row.lineWidth);
+        const double *at = row.at;
         switch (row.step) {
+        case PageRow::Step::Style:
+            break;
         case PageRow::Step::Clear:
             surface.clear();
             break;
@@ -45,8 +59,33 @@ void drawRows(Surface &surface, std::span<const PageRow> rows, std::int16_t labN
         case PageRow::Step::EmptyLine:
             surface.emptyLine();
             break;
+        case PageRow::Step::Tab:
+            surface.tab(row.number);
+            break;
+        case PageRow::Step::Number:
+            surface.printNumber(row.number);
+            break;
+        case PageRow::Step::Line:
+            surface.line({at[0], at[1]}, {at[2], at[3]}, ownColour(row));
+            break;
+        case PageRow::Step::LineTo:
+            surface.lineTo({at[0], at[1]}, ownColour(row));
+            break;
+        case PageRow::Step::Box:
+            surface.box({at[0], at[1]}, {at[2], at[3]}, ownColour(row).value_or(surface.foreColour()));
+            break;
         case PageRow::Step::FilledBox:
-            surface.filledBox({row.box[0], row.box[1]}, {row.box[2], row.box[3]}, QColor(row.fill));
+            surface.filledBox({at[0], at[1]}, {at[2], at[3]},
+                              ownColour(row).value_or(surface.foreColour()));
+            break;
+        case PageRow::Step::Circle:
+            surface.circle({at[0], at[1]}, at[2], ownColour(row));
+            break;
+        case PageRow::Step::Arc:
+            surface.arc({at[0], at[1]}, at[2], at[3], at[4], ownColour(row));
+            break;
+        case PageRow::Step::Point:
+            surface.point({at[0], at[1]}, ownColour(row));
             break;
         }
     }

@@ -14,7 +14,22 @@ namespace orvel {
 class Surface;
 
 struct PageRow {
-    enum class Step { Clear, Print, PrintStay, EmptyLine, FilledBox };
+    enum class Step {
+        Style,     // only the position and style changes of the row
+        Clear,
+        Print,     // text, with line end
+        PrintStay, // text, staying on the line
+        EmptyLine,
+        Tab,       // to print column `number`
+        Number,    // `number` printed as a number, with line end
+        Line,      // at[0], at[1] to at[2], at[3]
+        LineTo,    // from the current position to at[0], at[1]
+        Box,       // corners at[0], at[1] and at[2], at[3]
+        FilledBox, // the same corners
+        Circle,    // centre at[0], at[1], radius at[2] in x units
+        Arc,       // centre at[0], at[1], radius at[2], from angle at[3] to at[4] (radians)
+        Point,     // at at[0], at[1]
+    };
 
     // The lab choices (LabNo 0, 1, 2 as bits 0, 1, 2) for which the row is drawn; AnyLab draws
     // it whatever LabNo holds.
@@ -26,11 +41,15 @@ struct PageRow {
     std::optional<double> size = {};
     std::optional<bool> bold = {};
     std::optional<bool> italic = {};
+    std::optional<bool> underline = {};
+    std::optional<int> lineWidth = {};
     Step step = Step::Print;
     QStringView text = {};
-    // A filled box: two opposite corners and its own colour.
-    double box[4] = {};
-    QRgb fill = 0;
+    double at[5] = {};
+    int number = 0;
+    // The colour given to a line, box, circle, arc or point for that step alone; without it the
+    // foreground colour is used (a box always has one).
+    std::optional<QRgb> own = {};
 
     static constexpr std::uint8_t AnyLab = 0xFF;
     static constexpr std::uint8_t Lab(int labNo) { return std::uint8_t(1u << labNo); }

@@ -42,7 +42,7 @@ const PageRow Page1[] = {
     {.x = 5, .text = u"< влияние  конденсаторов и катушек индуктивности на"},
     {.x = 5, .text = u"происходящие в цепях  переменного  тока процессы >."},
     // A strip across the whole window: the far corner lies beyond the right edge.
-    {.step = Step::FilledBox, .box = {1, 124, 501, 127}, .fill = Cyan},
+    {.step = Step::FilledBox, .at = {1, 124, 501, 127}, .own = Cyan},
     {.x = 5, .y = 130, .colour = Black, .size = 16, .bold = false, .italic = false,
      .text = u"Установите курсор в левую позицию выделенного окна  и"},
     {.x = 5, .step = Step::PrintStay, .text = u"щелкните левой кнопкой мыши."},

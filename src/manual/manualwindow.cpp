@@ -1,5 +1,6 @@
 #include "manualwindow.h"
 
+#include "manualpages.h"
 #include "frame/modulestate.h"
 #include "frame/startwindow.h"
 #include "frame/walk.h"
@@ -53,6 +54,8 @@ void ManualWindow::Stran(qint16 page)
     s.setUnderline(false);
     s.setPosition(labelX(m_lab, page), 1);
     s.print(QStringLiteral("стр.") + QString::number(page));
+    // Rows marked for one lab let the two manuals share the rows they have in common.
+    drawRows(s, manualScript(m_lab, page), qint16(m_lab));
 }
 
 void ManualWindow::redraw(qint16 page)

@@ -1,0 +1,11 @@
+#include "manualpages.h"
+
+namespace orvel {
+
+// Not written yet: the page shows its label only.
+std::span<const PageRow> pages12and13(int, int)
+{
+    return {};
+}
+
+} // namespace orvel
