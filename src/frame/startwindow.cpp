@@ -23,7 +23,7 @@ StartWindow::StartWindow()
     Frame1->setFont(interfaceFont(24, true, true));
     Frame1->setCaptionColour(QColor(255, 0, 0));
 
-    List1 = new platform::ListBox(this, twips(120, 120, 1215, 300), {QStringLiteral("Автор курса")});
+    List1 = new platform::ListBox(this, twips(120, 120, 1215, 300), {QStringLiteral("Автор")});
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(interfaceFont(9.75, true));
     List1->setBackgroundColour(QColor(192, 192, 192));

@@ -1,0 +1,657 @@
+// The section menus: the folder rule, the six tables driving the real menu window, real starts
+// of small programs laid out in a temporary folder, and the menus' pages of the album.
+
+#include "menus/folderrule.h"
+#include "menus/menutable.h"
+#include "menus/menuwindow.h"
+#include "platform/controls.h"
+#include "platform/program.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+#include <set>
+
+using menus::MenuTable;
+using menus::MenuWindow;
+
+namespace {
+
+const MenuTable &menu(const QString &name)
+{
+    const MenuTable *table = menus::findMenu(name.toStdString());
+    Q_ASSERT(table);
+    return *table;
+}
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A menu folder laid out in a fresh temporary folder: the sub-folder "Kestrap" holds a small
+// program for every file name any menu starts, and each of them, when started, adds its own
+// file name as a line to a log.
+class MenuFolder {
+public:
+    explicit MenuFolder(const QString &name)
+    {
+        m_folder = m_root.path() + QLatin1Char('/') + name;
+        QDir().mkpath(m_folder + QStringLiteral("/Kestrap"));
+        m_log = m_root.path() + QStringLiteral("/started.log");
+        for (const MenuTable &table : menus::allMenus()) {
+            for (const menus::Control &control : table.controls) {
+                if (!control.program.empty())
+                    addProgram(text(control.program));
+            }
+        }
+    }
+
+    QString folder() const { return m_folder; }
+    QString programPath(const QString &file) const
+    {
+        return m_folder + QStringLiteral("/Kestrap/") + file;
+    }
+
+    void addProgram(const QString &file) const
+    {
+        QFile script(programPath(file));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\necho \"${0##*/}\" >> '%1'\n").arg(m_log).toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    }
+
+    // The file names started so far, in the order of their names: started programs run beside
+    // each other and may write in any order.
+    QStringList started() const
+    {
+        QFile log(m_log);
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        QStringList names =
+            QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        names.sort();
+        return names;
+    }
+
+private:
+    QTemporaryDir m_root;
+    QString m_folder;
+    QString m_log;
+};
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+std::unique_ptr<MenuWindow> openMenu(const QString &name, const MenuFolder &folder)
+{
+    auto window =
+        std::make_unique<MenuWindow>(menu(name), [path = folder.folder()] { return path; });
+    window->show();
+    return window;
+}
+
+QAbstractButton *button(const MenuWindow &window, const QString &name)
+{
+    auto *found = window.findChild<QAbstractButton *>(name);
+    Q_ASSERT(found);
+    return found;
+}
+
+void click(const MenuWindow &window, const QString &name)
+{
+    QTest::mouseClick(button(window, name), Qt::LeftButton);
+}
+
+QStringList selectedOptions(const MenuWindow &window)
+{
+    QStringList selected;
+    for (const auto *option : window.findChildren<platform::OptionButton *>()) {
+        if (option->isChecked())
+            selected << option->objectName();
+    }
+    return selected;
+}
+
+const QString plainFolder = QStringLiteral("menus");
+const QString blankFolder = QStringLiteral("учебный курс с пробелами");
+
+} // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // No test may meet a message box: each records the menus' messages, and only the tests of a
+    // failed start expect one.
+    void init()
+    {
+        m_messages.clear();
+        platform::setErrorHandler([this](const QString &text) { m_messages << text; });
+    }
+
+    void cleanup()
+    {
+        platform::setErrorHandler({});
+        platform::setProgramEndHandler({});
+        if (!QTest::currentTestFailed() && std::strcmp(QTest::currentTestFunction(), "failedStart"))
+            QCOMPARE(m_messages, QStringList{});
+    }
+
+    void folderRule_data()
+    {
+        QTest::addColumn<QString>("ownFolder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("root") << "/"
+                              << "/Kestrap/";
+        QTest::newRow("ordinary") << "/opt/course"
+                                  << "/opt/course/Kestrap/";
+        QTest::newRow("trailing separator") << "/opt/course/"
+                                            << "/opt/course/Kestrap/";
+        QTest::newRow("blanks") << "/home/st/учебный курс"
+                                << "/home/st/учебный курс/Kestrap/";
+        QTest::newRow("backslash is a letter here") << "/mnt/c\\"
+                                                    << "/mnt/c\\/Kestrap/";
+    }
+
+    void folderRule()
+    {
+        QFETCH(QString, ownFolder);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(menus::folderRule(ownFolder.toStdString())), expected);
+    }
+
+    // What the window relies on: tab positions 0 to n-1 once each, option numbers once each and
+    // each with a program, the default among them, every program button with a program.
+    void tablesAreWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const MenuTable &table : menus::allMenus())
+            QTest::newRow(table.deliverable.data()) << text(table.deliverable);
+    }
+
+    void tablesAreWhole()
+    {
+        QFETCH(QString, name);
+        const MenuTable &table = menu(name);
+        std::set<int> tabs;
+        std::set<int> options;
+        for (const menus::Control &control : table.controls) {
+            QVERIFY(tabs.insert(control.tab).second);
+            if (control.role == menus::Role::Option) {
+                QVERIFY(options.insert(control.option).second);
+                QVERIFY(!control.program.empty());
+            }
+            if (control.role == menus::Role::Program)
+                QVERIFY(!control.program.empty());
+        }
+        QCOMPARE(*tabs.begin(), 0);
+        QCOMPARE(*tabs.rbegin(), int(tabs.size()) - 1);
+        if (table.kind == menus::MenuKind::Option)
+            QVERIFY(options.count(table.defaultOption));
+        else
+            QVERIFY(options.empty());
+    }
+
+    void defaultOptionAtLoad_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folderName");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("program");
+        const struct {
+            const char *menu;
+            const char *option;
+            const char *program;
+        } rows[] = {{"Sulvar", "Opt3", "Dunvey.Exe"},
+                    {"Pendrix", "Opt1", "nobu24.Exe"},
+                    {"Marvick", "Opt4", "lumo1.Exe"},
+                    {"Tobrin", "Opt1", "Orvel.Exe"}};
+        for (const auto &row : rows) {
+            for (const QString &folder : {plainFolder, blankFolder}) {
+                QTest::addRow("%s in %s", row.menu, qPrintable(folder))
+                    << row.menu << folder << row.option << row.program;
+            }
+        }
+    }
+
+    // Opened and launched at once, an option menu starts its default option's program.
+    void defaultOptionAtLoad()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, folderName);
+        QFETCH(QString, option);
+        QFETCH(QString, program);
+        MenuFolder folder(folderName);
+        auto window = openMenu(name, folder);
+        QCOMPARE(selectedOptions(*window), QStringList{option});
+        QCOMPARE(QStringLiteral("Opt%1").arg(window->choice()), option);
+        QCOMPARE(window->progFolder(), folder.folder() + QStringLiteral("/Kestrap/"));
+        click(*window, QStringLiteral("Cmd1"));
+        QTRY_COMPARE(folder.started(), QStringList{program});
+    }
+
+    void everyOptionStartsItsProgram_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("programs");
+        QTest::newRow("Sulvar") << "Sulvar" << QStringList{"Opt1", "Opt4", "Opt2", "Opt3"}
+                                << QStringList{"Varnok.Exe", "Ressik.Exe", "Gribol.Exe",
+                                               "Dunvey.Exe"};
+        QTest::newRow("Pendrix") << "Pendrix" << QStringList{"Opt3", "Opt2", "Opt1"}
+                                 << QStringList{"sarv2.Exe", "nobu25.Exe", "nobu24.Exe"};
+        QTest::newRow("Marvick") << "Marvick"
+                                 << QStringList{"Opt1", "Opt6", "Opt2", "Opt5", "Opt3", "Opt4"}
+                                 << QStringList{"Tivra1.Exe", "lumo3.Exe",  "Tivra2.Exe",
+                                                "lumo2.Exe",  "Tivra3.Exe", "lumo1.Exe"};
+        QTest::newRow("Tobrin") << "Tobrin" << QStringList{"Opt4", "Opt1", "Opt3"}
+                                << QStringList{"sarv12.Exe", "Orvel.Exe", "sarv1.Exe"};
+    }
+
+    // Each option, whatever frame it lies in, clears every other and starts its own program.
+    void everyOptionStartsItsProgram()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, programs);
+        MenuFolder folder(plainFolder);
+        auto window = openMenu(name, folder);
+        for (const QString &option : options) {
+            click(*window, option);
+            QCOMPARE(selectedOptions(*window), QStringList{option});
+            QCOMPARE(QStringLiteral("Opt%1").arg(window->choice()), option);
+            click(*window, QStringLiteral("Cmd1"));
+        }
+        QTRY_COMPARE(folder.started(), sorted(programs));
+    }
+
+    void lastOptionWins_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("Sulvar lab, then theory")
+            << "Sulvar" << QStringList{"Opt1", "Opt4"} << "Ressik.Exe";
+        QTest::newRow("Pendrix theory, then lab")
+            << "Pendrix" << QStringList{"Opt3", "Opt2"} << "nobu25.Exe";
+        QTest::newRow("Marvick theory, then lab")
+            << "Marvick" << QStringList{"Opt6", "Opt1"} << "Tivra1.Exe";
+        QTest::newRow("Tobrin practice, then theory")
+            << "Tobrin" << QStringList{"Opt4", "Opt3"} << "sarv1.Exe";
+        QTest::newRow("Tobrin selected option again")
+            << "Tobrin" << QStringList{"Opt3", "Opt3"} << "sarv1.Exe";
+    }
+
+    void lastOptionWins()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, program);
+        MenuFolder folder(blankFolder);
+        auto window = openMenu(name, folder);
+        for (const QString &option : clicks)
+            click(*window, option);
+        QCOMPARE(selectedOptions(*window), QStringList{clicks.last()});
+        click(*window, QStringLiteral("Cmd1"));
+        QTRY_COMPARE(folder.started(), QStringList{program});
+    }
+
+    void programButtonsStartAtOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("Quillon laboratory") << "Quillon"
+                                            << "Cmd1"
+                                            << "SOLVEN.EXE";
+        QTest::newRow("Quillon theory") << "Quillon"
+                                        << "Cmd2"
+                                        << "MARKOL.EXE";
+        QTest::newRow("Zendal theory") << "Zendal"
+                                       << "Cmd1"
+                                       << "Ferlin1";
+        QTest::newRow("Zendal practice") << "Zendal"
+                                         << "Cmd2"
+                                         << "Dosma1";
+        QTest::newRow("Zendal laboratory") << "Zendal"
+                                           << "Cmd3"
+                                           << "Quarn1";
+    }
+
+    void programButtonsStartAtOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        QFETCH(QString, program);
+        MenuFolder folder(blankFolder);
+        auto window = openMenu(name, folder);
+        click(*window, button);
+        QTRY_COMPARE(folder.started(), QStringList{program});
+    }
+
+    void twoClicksTwoInstances_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("Sulvar") << "Sulvar"
+                                << "Cmd1"
+                                << "Dunvey.Exe";
+        QTest::newRow("Pendrix") << "Pendrix"
+                                 << "Cmd1"
+                                 << "nobu24.Exe";
+        QTest::newRow("Quillon") << "Quillon"
+                                 << "Cmd2"
+                                 << "MARKOL.EXE";
+        QTest::newRow("Marvick") << "Marvick"
+                                 << "Cmd1"
+                                 << "lumo1.Exe";
+        QTest::newRow("Tobrin") << "Tobrin"
+                                << "Cmd1"
+                                << "Orvel.Exe";
+        QTest::newRow("Zendal") << "Zendal"
+                                << "Cmd3"
+                                << "Quarn1";
+    }
+
+    // The menu stays open and starts a further instance on every click.
+    void twoClicksTwoInstances()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        QFETCH(QString, program);
+        MenuFolder folder(plainFolder);
+        auto window = openMenu(name, folder);
+        click(*window, button);
+        click(*window, button);
+        QVERIFY(window->isVisible());
+        QTRY_COMPARE(folder.started(), (QStringList{program, program}));
+    }
+
+    void programEnds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exitButton");
+        QTest::newRow("Zendal exit button") << "Zendal" << true;
+        QTest::newRow("Zendal window closed") << "Zendal" << false;
+        QTest::newRow("Sulvar window closed") << "Sulvar" << false;
+        QTest::newRow("Quillon window closed") << "Quillon" << false;
+    }
+
+    void programEnds()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, exitButton);
+        int ends = 0;
+        platform::setProgramEndHandler([&ends] { ++ends; });
+        MenuFolder folder(plainFolder);
+        auto window = openMenu(name, folder);
+        if (exitButton) {
+            QCOMPARE(button(*window, QStringLiteral("Cmd4"))->text(), QStringLiteral("в ы х о д"));
+            click(*window, QStringLiteral("Cmd4"));
+        } else {
+            window->close();
+        }
+        QCOMPARE(ends, 1);
+        QTest::qWait(200);
+        QCOMPARE(folder.started(), QStringList{});
+    }
+
+    void failedStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("otherProgram");
+        QTest::newRow("Tobrin, Orvel missing")
+            << "Tobrin" << QStringList{} << "Cmd1"
+            << "Orvel.Exe" << true << QStringList{"Opt4", "Cmd1"} << "sarv12.Exe";
+        QTest::newRow("Sulvar, option 2 not executable")
+            << "Sulvar" << QStringList{"Opt2"} << "Cmd1"
+            << "Gribol.Exe" << false << QStringList{"Opt1", "Cmd1"} << "Varnok.Exe";
+        QTest::newRow("Quillon, laboratory missing")
+            << "Quillon" << QStringList{} << "Cmd1"
+            << "SOLVEN.EXE" << true << QStringList{"Cmd2"} << "MARKOL.EXE";
+        QTest::newRow("Zendal, practice not executable")
+            << "Zendal" << QStringList{} << "Cmd2"
+            << "Dosma1" << false << QStringList{"Cmd1"} << "Ferlin1";
+    }
+
+    // A program that cannot be started is named with its full path and the reason; the menu
+    // stays open and starts another program afterwards.
+    void failedStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, before);
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(bool, missing);
+        QFETCH(QStringList, after);
+        QFETCH(QString, otherProgram);
+        const QStringList &messages = m_messages;
+        int ends = 0;
+        platform::setProgramEndHandler([&ends] { ++ends; });
+
+        MenuFolder folder(blankFolder);
+        const QString path = folder.programPath(file);
+        if (missing)
+            QVERIFY(QFile::remove(path));
+        else
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        auto window = openMenu(name, folder);
+        for (const QString &control : before)
+            click(*window, control);
+        click(*window, button);
+
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(path), qPrintable(messages.first()));
+        const QString reason = messages.first().section(QLatin1Char('\n'), -1);
+        QVERIFY2(!reason.trimmed().isEmpty(), qPrintable(messages.first()));
+        QCOMPARE(ends, 0);
+        QVERIFY(window->isVisible());
+
+        for (const QString &control : after)
+            click(*window, control);
+        QTRY_COMPARE(folder.started(), QStringList{otherProgram});
+        QCOMPARE(messages.size(), 1);
+    }
+
+    void firstFocus_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Sulvar") << "Sulvar"
+                                << "Cmd1";
+        QTest::newRow("Pendrix") << "Pendrix"
+                                 << "Cmd1";
+        QTest::newRow("Quillon") << "Quillon"
+                                 << "List1";
+        QTest::newRow("Marvick") << "Marvick"
+                                 << "Cmd1";
+        QTest::newRow("Tobrin") << "Tobrin"
+                                << "Cmd1";
+        QTest::newRow("Zendal") << "Zendal"
+                                << "Cmd1";
+    }
+
+    void firstFocus()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, control);
+        MenuFolder folder(plainFolder);
+        auto window = openMenu(name, folder);
+        QVERIFY(window->focusWidget());
+        QCOMPARE(window->focusWidget()->objectName(), control);
+    }
+
+    void buttonsLieOverFrames_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const MenuTable &table : menus::allMenus())
+            QTest::newRow(table.deliverable.data()) << text(table.deliverable);
+    }
+
+    // A press in the middle of an option or push button reaches the button, not the frame drawn
+    // behind it.
+    void buttonsLieOverFrames()
+    {
+        QFETCH(QString, name);
+        MenuFolder folder(plainFolder);
+        auto window = openMenu(name, folder);
+        const auto buttons = window->findChildren<QAbstractButton *>();
+        QVERIFY(!buttons.isEmpty());
+        for (const QAbstractButton *button : buttons)
+            QCOMPARE(window->childAt(button->geometry().center()), button);
+    }
+
+    void pictureAtNaturalSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pictureHeight");
+        QTest::addColumn<QColor>("surround");
+        QTest::addColumn<QColor>("strip"); // invalid: the platform's standard dialog colour
+        const QColor red(255, 0, 0);
+        QTest::newRow("Sulvar") << "Sulvar" << 442 << red << QColor();
+        QTest::newRow("Pendrix") << "Pendrix" << 442 << red << red;
+        QTest::newRow("Quillon") << "Quillon" << 442 << red << QColor();
+        QTest::newRow("Marvick") << "Marvick" << 442 << red << red;
+        QTest::newRow("Tobrin") << "Tobrin" << 442 << red << red;
+        QTest::newRow("Zendal") << "Zendal" << 408 << QColor(255, 128, 64) << red;
+    }
+
+    // The picture lies at the top left at its own size with the window's colour below it, and
+    // enlarging the window moves nothing and stretches nothing.
+    void pictureAtNaturalSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, pictureHeight);
+        QFETCH(QColor, surround);
+        QFETCH(QColor, strip);
+        MenuFolder folder(plainFolder);
+        auto window = openMenu(name, folder);
+        const QColor background =
+            strip.isValid() ? strip : window->palette().color(QPalette::Window);
+        QCOMPARE(QColor(window->pixelAt({320, pictureHeight - 2})), surround);
+        QCOMPARE(QColor(window->pixelAt({320, pictureHeight + 1})), background);
+        QCOMPARE(QColor(window->pixelAt({320, platform::ClientHeight - 1})), background);
+
+        const QRect launchOrFirst = button(*window, QStringLiteral("Cmd1"))->geometry();
+        window->resize(800, 600);
+        QCOMPARE(button(*window, QStringLiteral("Cmd1"))->geometry(), launchOrFirst);
+        const QImage shown = window->grab().toImage();
+        QCOMPARE(shown.size(), QSize(800, 600));
+        QCOMPARE(QColor(shown.pixel(640, 20)), surround); // the picture's own last columns
+        QCOMPARE(QColor(shown.pixel(700, 20)), background);
+        QCOMPARE(QColor(shown.pixel(320, 590)), background);
+    }
+
+    // The menus' pages of the album: what each window shows when it opens.
+    void album_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const MenuTable &table : menus::allMenus())
+            QTest::newRow(table.deliverable.data()) << text(table.deliverable);
+    }
+
+    void album()
+    {
+        QFETCH(QString, name);
+        MenuFolder folder(plainFolder);
+        auto window = openMenu(name, folder);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QImage page = window->grabClientArea();
+        QCOMPARE(page.size(), QSize(platform::ClientWidth, platform::ClientHeight));
+        // Every control lies inside the client area.
+        for (const QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(window->rect().contains(child->geometry()), qPrintable(child->objectName()));
+        QVERIFY(QDir().mkpath(QStringLiteral("album")));
+        QVERIFY(page.save(QStringLiteral("album/menu-%1.png").arg(name.toLower())));
+    }
+
+    void builtProgramsStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const MenuTable &table : menus::allMenus())
+            QTest::newRow(table.deliverable.data()) << text(table.deliverable);
+    }
+
+    // The six built programs open their window and keep running until they are ended.
+    void builtProgramsStart()
+    {
+        QFETCH(QString, name);
+        QProcess program;
+        program.start(QStringLiteral(SUITE_BIN_DIR "/") + name, {});
+        QVERIFY(program.waitForStarted());
+        QVERIFY(!program.waitForFinished(800));
+        program.kill();
+        program.waitForFinished();
+    }
+
+    // Where the build puts Orvel is where Tobrin starts it from: the sub-folder of the menus'
+    // own folder.
+    void tobrinFindsOrvel()
+    {
+#ifdef ORVEL_BUILT
+        const QString path = QString::fromStdString(menus::folderRule(SUITE_BIN_DIR)) +
+                             text(menus::optionProgram(menu(QStringLiteral("Tobrin")), 1));
+        QCOMPARE(path, QStringLiteral(SUITE_BIN_DIR "/Kestrap/Orvel.Exe"));
+        const QFileInfo orvel(path);
+        QVERIFY(orvel.isFile());
+        QVERIFY(orvel.isExecutable());
+#else
+        QSKIP("Orvel is not part of this build");
+#endif
+    }
+
+    void menuFindsItsOwnFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("option menu") << "Marvick"
+                                     << "Cmd1"
+                                     << "lumo1.Exe";
+        QTest::newRow("button menu") << "Zendal"
+                                     << "Cmd2"
+                                     << "Dosma1";
+    }
+
+    // A menu program copied into a folder starts its programs from that folder's "Kestrap": the
+    // folder comes from the running program itself, not from where it was built or started.
+    void menuFindsItsOwnFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        QFETCH(QString, program);
+        MenuFolder folder(blankFolder);
+        const QString copy = folder.folder() + QStringLiteral("/menu probe");
+        QVERIFY(QFile::copy(QStringLiteral(MENU_PROBE), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner));
+        QProcess probe;
+        probe.setWorkingDirectory(QDir::tempPath());
+        probe.start(copy, {name, button});
+        QVERIFY(probe.waitForFinished());
+        QCOMPARE(probe.exitCode(), 0);
+        QTRY_COMPARE(folder.started(), QStringList{program});
+    }
+
+private:
+    QStringList m_messages;
+};
+
+QTEST_MAIN(MenuTest)
+#include "test_menus.moc"
