@@ -152,25 +152,22 @@ void Surface::lineTo(QPointF to, std::optional<QColor> colour)
 
 void Surface::box(QPointF corner, QPointF opposite, const QColor &colour)
 {
-    const QRectF area = QRectF(pixels(corner), pixels(opposite)).normalized();
-    QPen outline = pen(colour);
-    outline.setJoinStyle(Qt::MiterJoin);
-    m_window.draw([&](QPainter &painter) {
-        painter.setPen(outline);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(area);
-    });
-    m_position = opposite;
+    drawBox(corner, opposite, colour, false);
 }
 
 void Surface::filledBox(QPointF corner, QPointF opposite, const QColor &colour)
+{
+    drawBox(corner, opposite, colour, true);
+}
+
+void Surface::drawBox(QPointF corner, QPointF opposite, const QColor &colour, bool filled)
 {
     const QRectF area = QRectF(pixels(corner), pixels(opposite)).normalized();
     QPen outline = pen(colour);
     outline.setJoinStyle(Qt::MiterJoin);
     m_window.draw([&](QPainter &painter) {
         painter.setPen(outline);
-        painter.setBrush(colour);
+        painter.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
         painter.drawRect(area);
     });
     m_position = opposite;

@@ -93,6 +93,7 @@ private:
     QPointF pixels(QPointF units) const;
     QPen pen(std::optional<QColor> colour) const;
     void drawText(const QString &text);
+    void drawBox(QPointF corner, QPointF opposite, const QColor &colour, bool filled);
 
     platform::Window &m_window;
     QPointF m_position;
