@@ -23,6 +23,24 @@ QFont pageFont(double points)
     return font;
 }
 
+double columnWidthPixels(const QFont &font)
+{
+    // The average width of running text: small letters and the blank weighted by how often
+    // they occur. The font's own average counts every glyph it has, Cyrillic and symbols
+    // included, and makes columns far wider than the layouts were made for.
+    static constexpr std::pair<char, int> Frequencies[] = {
+        {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
+        {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20}, {'n', 56},
+        {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71}, {'u', 31},
+        {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166},
+    };
+    const QFontMetricsF metrics(font);
+    double width = 0;
+    for (const auto &[letter, weight] : Frequencies)
+        width += metrics.horizontalAdvance(QLatin1Char(letter)) * weight;
+    return width / 1000;
+}
+
 int lineHeightPixels(double points)
 {
     // The layouts were made on these heights; other sizes take the font's own.
@@ -112,8 +130,7 @@ void Surface::emptyLine()
 
 void Surface::tab(int column)
 {
-    const double columnWidth =
-        QFontMetricsF(currentFont()).averageCharWidth() / m_window.pixelsPerUnitX();
+    const double columnWidth = columnWidthPixels(currentFont()) / m_window.pixelsPerUnitX();
     const double x = (std::max(column, 1) - 1) * columnWidth;
     if (m_position.x() > x + 1e-9)
         emptyLine();

@@ -33,6 +33,8 @@ QFont pageFont(double points);
 // The height of one printed line, in pixels, at a font size: the page layouts are built on
 // 24-pixel lines at 14 and 16 points and 16-pixel lines at 10 points.
 int lineHeightPixels(double points);
+// The width of a print column for a font, in pixels.
+double columnWidthPixels(const QFont &font);
 
 class Surface {
 public:
