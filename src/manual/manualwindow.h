@@ -15,6 +15,7 @@ public:
     void mUkaz(qint16 direction) override;
     // Draws the manual page over what the window shows; numbers without a page draw nothing.
     void Stran(qint16 page) override;
+    void Stranl(qint16 page) { Stran(page); }
 
     static bool isManualPage(int page);
 
