@@ -15,6 +15,8 @@ private slots:
     void imageAreaReportsPressesInUnits();
     void listBoxIndex();
     void optionSelectedFromCodeRaisesItsClick();
+    void captionsBreakAtBlanksOnly_data();
+    void captionsBreakAtBlanksOnly();
 };
 
 void TestControls::lostFocusComesBeforeTheClick()
@@ -134,6 +136,33 @@ void TestControls::optionSelectedFromCodeRaisesItsClick()
     second->select();
     QCOMPARE(clicks, 1);
     QVERIFY(second->isChecked() && !first->isChecked());
+}
+
+void TestControls::captionsBreakAtBlanksOnly_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("widthInChars");
+    QTest::addColumn<QStringList>("lines");
+    // Widths in characters of a fixed-pitch font, so each case reads as it breaks.
+    QTest::newRow("fits") << "abc def" << 7 << QStringList{"abc def"};
+    QTest::newRow("at the blank") << "abc def" << 6 << QStringList{"abc", "def"};
+    QTest::newRow("not after a hyphen") << "ab-cd ef" << 4 << QStringList{"ab-cd", "ef"};
+    QTest::newRow("run of blanks swallowed at the break") << "ab    cd" << 5 << QStringList{"ab", "cd"};
+    QTest::newRow("run of blanks kept inside a line") << "ab  cd" << 6 << QStringList{"ab  cd"};
+    QTest::newRow("leading blanks kept") << "  ab" << 4 << QStringList{"  ab"};
+    QTest::newRow("long word alone") << "a longword b" << 4 << QStringList{"a", "longword", "b"};
+}
+
+void TestControls::captionsBreakAtBlanksOnly()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, widthInChars);
+    QFETCH(QStringList, lines);
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    QCOMPARE(platform::captionLines(caption, metrics, metrics.horizontalAdvance(QString(widthInChars, QLatin1Char('x')))),
+             lines);
 }
 
 QTEST_MAIN(TestControls)

@@ -3,31 +3,134 @@
 #include "frame/modulestate.h"
 #include "frame/startwindow.h"
 #include "frame/walk.h"
+#include "platform/controls.h"
+#include "platform/lightweight.h"
+#include "platform/numbers.h"
 #include "resources/benchpictures.h"
 
 namespace orvel {
 
-TerminalMapWindow::TerminalMapWindow(int lab)
-    : TerminalMapPage(Scale::Bench, lab == 1 ? Navigation::MapAreas : Navigation::PictureBoxes),
-      m_lab(lab)
+namespace {
+
+const QColor Blue = QColor::fromRgb(fromBgr(0xFF0000));
+const QColor Grey = QColor::fromRgb(fromBgr(0xC0C0C0));
+
+Lab labOf(int lab)
 {
-    setObjectName(lab == 1 ? QStringLiteral("Frm5k") : QStringLiteral("Frm5kL"));
-    if (lab == 1)
+    return lab == int(Lab::RL) ? Lab::RL : Lab::RC;
+}
+
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QRect placeRect(const ControlPlace &place)
+{
+    return platform::twips(place.left, place.top, place.width, place.height);
+}
+
+} // namespace
+
+TerminalMapWindow::TerminalMapWindow(int lab)
+    : TerminalMapPage(Scale::Bench, terminalMapTable(labOf(lab)).navigation),
+      m_table(terminalMapTable(labOf(lab)))
+{
+    setObjectName(latin1(m_table.windowName));
+    if (m_table.whiteGround)
         setBackgroundColour(Qt::white);
-    setBackgroundPicture(resources::benchPicture(lab));
+    setBackgroundPicture(resources::benchPicture(int(m_table.lab)));
     setKeptDrawing(false);
+    createReplicas();
+}
+
+void TerminalMapWindow::createReplicas()
+{
+    auto imageArea = [this](const ControlPlace &place, const QImage &picture) {
+        auto *area = new platform::ImageArea(this, placeRect(place));
+        area->setObjectName(latin1(place.name));
+        area->setPicture(picture);
+        return area;
+    };
+    switchReplica = imageArea(m_table.switchReplica, resources::openSwitchPicture());
+    if (m_table.Image2)
+        Image2 = imageArea(*m_table.Image2, resources::sliderMarkerPicture());
+    if (m_table.Jkorr)
+        Jkorr = imageArea(*m_table.Jkorr, resources::armaturePicture());
+
+    auto items = [](std::span<const std::string_view> texts) {
+        QStringList list;
+        for (std::string_view text : texts)
+            list << latin1(text);
+        return list;
+    };
+    List1 = new platform::ListBox(this, placeRect(m_table.List1), items(m_table.List1Items));
+    List1->setObjectName(latin1(m_table.List1.name));
+    List2 = new platform::ListBox(this, placeRect(m_table.List2), items(m_table.List2Items));
+    List2->setObjectName(latin1(m_table.List2.name));
+    List2->setBackgroundColour(Grey);
+    Text1 = new platform::TextBox(this, placeRect(m_table.Text1));
+    Text1->setObjectName(latin1(m_table.Text1.name));
+    Text1->setBackgroundColour(Grey);
 }
 
 void TerminalMapWindow::Kart()
 {
-    // The circles, labels and bench replicas are drawn here once the map's page is built; until
-    // then the page shows the bench picture alone.
+    Surface &s = surface();
+    s.setLineWidth(1);
+    GridLeft = qint16(platform::roundHalfEven(2816.456));
+    GridTop = qint16(platform::roundHalfEven(154.5254));
+    DivisionWidth = 139;
+    DivisionHeight = 226;
+    RheoScaleX = qint16(m_table.rheoScaleX);
+    RheoScaleY = 1275;
+
+    const auto labNo = std::int16_t(m_table.lab);
+    drawGrid();
+    drawRows(s, mapListLabelRows(), labNo);
+    drawRheostatScale();
+    drawRows(s, mapTerminalRows(), labNo);
+}
+
+// The oscilloscope's grid as the bench draws it at its first show, in the line width in force.
+void TerminalMapWindow::drawGrid()
+{
+    Surface &s = surface();
+    for (Loop = 0; Loop <= 15; ++Loop) {
+        const double x = GridLeft + Loop * DivisionWidth;
+        s.line({x, double(GridTop)}, {x, GridTop + 1820.0}, Blue);
+    }
+    for (Loop = 0; Loop <= 8; ++Loop) {
+        const double y = GridTop + Loop * DivisionHeight;
+        s.line({double(GridLeft), y}, {GridLeft + 2080.696, y}, Blue);
+    }
+}
+
+// The rheostat's scale, 10 at the top down to 0, in the colour and boldness left by the lists'
+// labels. Both maps space the marks as the R-C bench does.
+void TerminalMapWindow::drawRheostatScale()
+{
+    Surface &s = surface();
+    s.setLineWidth(2);
+    s.setFontSize(8);
+    for (Loop = 0; Loop <= 10; ++Loop) {
+        s.point({RheoScaleX - 50.0, RheoScaleY + 120.0 * Loop + 80}, Blue);
+        if (Loop == 0) {
+            s.setPosition(RheoScaleX - 190, RheoScaleY);
+            s.printNumber(1);
+            s.setPosition(RheoScaleX - 150, RheoScaleY);
+            s.printNumber(0);
+        } else {
+            s.setPosition(RheoScaleX - 160, RheoScaleY + 120.0 * Loop);
+            s.printNumber(qint16(10 - Loop));
+        }
+    }
 }
 
 void TerminalMapWindow::toManual(qint16 page)
 {
     module().PageNo = page;
-    ManualPage &manual = Walk::current().manual(m_lab);
+    ManualPage &manual = Walk::current().manual(int(m_table.lab));
     handOverTo(manual, [&manual, page] {
         manual.surface().clear();
         manual.Stran(page);

@@ -5,9 +5,57 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTextOption>
 
 namespace platform {
+
+QStringList captionLines(const QString &caption, const QFontMetrics &metrics, int width)
+{
+    QStringList lines;
+    QString line;
+    bool first = true;
+    bool lineHasWord = false;
+    for (const QString &word : caption.split(QLatin1Char(' '))) {
+        const QString longer = first ? word : line + QLatin1Char(' ') + word;
+        first = false;
+        if (lineHasWord && !word.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+        lineHasWord = lineHasWord || !word.isEmpty();
+    }
+    lines << line;
+    // The blanks a line was broken at are not shown.
+    for (QString &each : lines) {
+        while (lines.size() > 1 && each.endsWith(QLatin1Char(' ')))
+            each.chop(1);
+    }
+    return lines;
+}
+
+namespace {
+
+// Draws the lines of a caption in the area, each aligned as asked, the block centred vertically;
+// returns the rectangle the text covers.
+QRect drawCaption(QPainter &painter, const QRect &area, const QString &caption,
+                  Qt::Alignment horizontal)
+{
+    const QFontMetrics metrics(painter.font());
+    const QStringList lines = captionLines(caption, metrics, area.width());
+    const int height = int(lines.size()) * metrics.height();
+    int top = area.top() + (area.height() - height) / 2;
+    QRect covered;
+    for (const QString &line : lines) {
+        const QRect row(area.left(), top, area.width(), metrics.height());
+        painter.drawText(row, int(horizontal | Qt::AlignVCenter) | Qt::TextDontClip, line);
+        covered |= metrics.boundingRect(row, int(horizontal | Qt::AlignVCenter), line);
+        top += metrics.height();
+    }
+    return covered;
+}
+
+} // namespace
 
 QFont interfaceFont(double points, bool bold, bool italic)
 {
@@ -106,12 +154,9 @@ void OptionButton::paintEvent(QPaintEvent *)
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
 
     const QRect textArea = rect().adjusted(indicator + 6, 0, -2, 0);
-    QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
-    layout.setWrapMode(QTextOption::WordWrap);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(textArea, text(), layout);
+    const QRect used = drawCaption(painter, textArea, text(), Qt::AlignLeft);
     if (hasFocus()) {
-        const QRect used = painter.boundingRect(textArea, text(), layout).toAlignedRect();
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = used.adjusted(-1, 0, 1, 0) & rect();
@@ -168,11 +213,9 @@ void PushButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    QTextOption layout(Qt::AlignCenter);
-    layout.setWrapMode(QTextOption::WordWrap);
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRect textArea = rect().adjusted(3, 3, -3, -3).translated(isDown() ? QPoint(1, 1) : QPoint());
-    painter.drawText(textArea, text(), layout);
+    drawCaption(painter, textArea, text(), Qt::AlignHCenter);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

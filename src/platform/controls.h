@@ -100,6 +100,10 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 };
 
+// A caption broken into lines at blanks only (never after a hyphen), each line as long as fits
+// the width; a word wider than the width stands alone on its line.
+QStringList captionLines(const QString &caption, const QFontMetrics &metrics, int width);
+
 // The suite's user-interface font at a size in points.
 QFont interfaceFont(double points, bool bold = false, bool italic = false);
 

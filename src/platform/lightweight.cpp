@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace platform {
 
 LightweightControl::LightweightControl(Window *window, const QRect &geometry)
@@ -96,6 +98,18 @@ void ImageArea::release(Qt::MouseButton button, QPoint pixel)
 
 void Shape::paint(QPainter &painter) const
 {
+    if (m_rounded) {
+        // Corners rounded by a tenth of the shorter side; outside them the window shows through.
+        const QRectF outline = QRectF(geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double radius = std::min(outline.width(), outline.height()) / 10;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(m_border);
+        painter.setBrush(m_fill);
+        painter.drawRoundedRect(outline, radius, radius);
+        painter.restore();
+        return;
+    }
     painter.fillRect(geometry(), m_fill);
     painter.setPen(m_border);
     painter.setBrush(Qt::NoBrush);

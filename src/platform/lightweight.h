@@ -75,7 +75,7 @@ private:
     Qt::CursorShape m_cursor = Qt::ArrowCursor;
 };
 
-// An opaque rectangle with a border.
+// An opaque rectangle, square-cornered or rounded, with a border.
 class Shape : public LightweightControl {
     Q_OBJECT
 public:
@@ -83,11 +83,13 @@ public:
 
     void setFillColour(const QColor &colour) { m_fill = colour; repaint(); }
     void setBorderColour(const QColor &colour) { m_border = colour; repaint(); }
+    void setRounded(bool rounded) { m_rounded = rounded; repaint(); }
     void paint(QPainter &painter) const override;
 
 private:
     QColor m_fill = Qt::white;
     QColor m_border = Qt::black;
+    bool m_rounded = false;
 };
 
 } // namespace platform

@@ -1,0 +1,152 @@
+#include "terminalmaptable.h"
+
+#include "frame/surface.h"
+
+namespace orvel {
+
+namespace {
+
+using Step = PageRow::Step;
+
+constexpr QRgb Black = fromBgr(0x000000);
+constexpr QRgb Green = fromBgr(0x00FF00);
+constexpr QRgb Blue = fromBgr(0xFF0000);
+constexpr QRgb Yellow = fromBgr(0x00FFFF);
+constexpr std::uint8_t RcLab = PageRow::Lab(1);
+constexpr std::uint8_t RlLab = PageRow::Lab(2);
+
+constexpr std::string_view RcTraces[] = {"F1 (U1 - I)", "F2 (U2 - I)"};
+constexpr std::string_view RcScales[] = {"   ", " U ", " I "};
+constexpr std::string_view RlTraces[] = {"F1  ( U1 - I )", "F2  ( U2 - I )", "F3  ( U3 - I )"};
+constexpr std::string_view RlScales[] = {" ", "U", "I"};
+
+// The open switch stands where the bench shows it at rest, its legs reaching down to its two
+// terminals; lower down it would lie over them.
+const TerminalMapTable RcMap{
+    Lab::RC,
+    "Frm5k",
+    Navigation::MapAreas,
+    true,
+    {"List1", 6480, 2760, 1215, 255},
+    RcTraces,
+    {"List2", 7800, 2760, 495, 255},
+    RcScales,
+    {"Text1", 8280, 2760, 855, 285},
+    {"Image1", 120, 2880, 540, 630},
+    ControlPlace{"Image2", 1800, 3480, 555, 60},
+    std::nullopt,
+    933,
+};
+
+const TerminalMapTable RlMap{
+    Lab::RL,
+    "Frm5kL",
+    Navigation::PictureBoxes,
+    false,
+    {"List1", 6600, 2760, 1215, 255},
+    RlTraces,
+    {"List2", 8040, 2760, 495, 255},
+    RlScales,
+    {"Text1", 8520, 2760, 735, 285},
+    {"Viklraz", 120, 2880, 540, 630},
+    std::nullopt,
+    ControlPlace{"Jkorr", 3600, 2880, 330, 1410},
+    783,
+};
+
+// On the R-L map "масштаб" stays bold from "фаза", and the rheostat scale after it too.
+// clang-format off
+const PageRow ListLabels[] = {
+    {.x = 3550, .y = 2210, .colour = Black, .size = 10, .bold = true, .text = u"фаза"},
+    {.labs = RcLab, .x = 4400, .y = 2210, .bold = false, .text = u"масштаб"},
+    {.labs = RlLab, .x = 4400, .y = 2210, .text = u"масштаб"},
+};
+
+// Each circle is round its terminal as the bench picture draws it. The switch's terminals stand
+// just above the bottom of their press areas, where the switch's legs reach them, and terminal 2
+// of H1 on the R-C bench inside its press area.
+const PageRow TerminalRows[] = {
+    // The capacitor's setting 0 on its face.
+    {.labs = RcLab, .x = 1820, .y = 2550, .colour = Black, .size = 14, .bold = true,
+     .step = Step::Number, .number = 0},
+    // The status panel, empty.
+    {.lineWidth = 5, .step = Step::FilledBox, .at = {1380, 4600, 2550, 4900}, .own = Blue},
+    {.step = Step::Box, .at = {1380, 4600, 2550, 4900}, .own = Yellow},
+
+    // Terminal circles: centre and radius.
+    {.colour = Green, .lineWidth = 2, .step = Step::Circle, .at = {205, 640, 60}}, // V21
+    {.step = Step::Circle, .at = {745, 652, 60}},                                  // V22
+    {.step = Step::Circle, .at = {1794, 640, 60}},                                 // V31
+    {.step = Step::Circle, .at = {2340, 640, 60}},                                 // V32
+    {.step = Step::Circle, .at = {112, 2610, 50}},                                 // SA1
+    {.step = Step::Circle, .at = {300, 2610, 50}},                                 // SA2
+    {.labs = RcLab, .step = Step::Circle, .at = {925, 2825, 60}},                  // R11
+    {.labs = RlLab, .step = Step::Circle, .at = {780, 2825, 60}},
+    {.labs = RcLab, .step = Step::Circle, .at = {1115, 1060, 60}},                 // R12
+    {.labs = RlLab, .step = Step::Circle, .at = {950, 1060, 60}},
+    {.labs = RcLab, .step = Step::Circle, .at = {1730, 1281, 50}},                 // H11
+    {.labs = RlLab, .step = Step::Circle, .at = {1600, 1251, 50}},
+    {.labs = RcLab, .step = Step::Circle, .at = {1730, 1550, 50}},                 // H12
+    {.labs = RlLab, .step = Step::Circle, .at = {1600, 1500, 50}},
+    {.labs = RcLab, .step = Step::Circle, .at = {1875, 2030, 60}},                 // C11
+    {.labs = RlLab, .step = Step::Circle, .at = {1500, 2430, 60}},                 // L11
+    {.labs = RcLab, .step = Step::Circle, .at = {2150, 2030, 60}},                 // C12
+    {.labs = RlLab, .step = Step::Circle, .at = {1500, 2870, 60}},                 // L12
+    {.step = Step::Circle, .at = {3950, 3090, 50}},                                // H21
+    {.step = Step::Circle, .at = {4170, 3090, 50}},                                // H22
+    {.step = Step::Circle, .at = {250, 3890, 60}},                                 // A11
+    {.step = Step::Circle, .at = {799, 3896, 60}},                                 // A12
+    {.step = Step::Circle, .at = {1368, 3852, 60}},                                // WI1
+    {.step = Step::Circle, .at = {1574, 3852, 60}},                                // WI2
+    {.step = Step::Circle, .at = {1906, 3852, 60}},                                // WU1
+    {.step = Step::Circle, .at = {2128, 3852, 60}},                                // WU2
+    {.step = Step::Circle, .at = {2935, 3870, 60}},                                // V11
+    {.step = Step::Circle, .at = {3488, 3870, 60}},                                // V12
+    {.step = Step::Circle, .at = {4454, 4105, 60}},                                // SC2
+    {.step = Step::Circle, .at = {4440, 4630, 60}},                                // SC1
+
+    // Terminal labels, number first. The R-C map keeps bold from the capacitor's face; the
+    // R-L map sets it and leaves the line width at 2.
+    {.labs = RcLab, .colour = Blue, .size = 10, .lineWidth = 1, .step = Step::Style},
+    {.labs = RlLab, .colour = Blue, .size = 10, .bold = true, .step = Step::Style},
+    {.x = 2840, .y = 3500, .text = u"1V1           2V1"},
+    {.x = 120, .y = 800, .text = u"1V2           2V2"},
+    {.x = 1700, .y = 800, .text = u"1V3           2V3"},
+    {.x = 120, .y = 3500, .text = u"1A1           2A1"},
+    {.x = 1200, .y = 3500, .text = u"1WI  2WI"},
+    {.x = 1800, .y = 3500, .text = u"1WU  2WU"},
+    {.x = 20, .y = 2750, .text = u"1SA  2SA"},
+    {.labs = RcLab, .x = 1580, .y = 1880, .text = u"1C1              2C1"},
+    {.labs = RlLab, .x = 1380, .y = 2150, .text = u"1L1"},
+    {.labs = RlLab, .x = 1380, .y = 2950, .text = u"2L1"},
+    {.labs = RcLab, .x = 1820, .y = 1480, .text = u"2H1"},
+    {.labs = RlLab, .x = 1720, .y = 1480, .text = u"2H1"},
+    {.labs = RcLab, .x = 1820, .y = 1180, .text = u"1H1"},
+    {.labs = RlLab, .x = 1720, .y = 1180, .text = u"1H1"},
+    {.labs = RcLab, .x = 820, .y = 2900, .text = u"1R1"},
+    {.labs = RlLab, .x = 680, .y = 2900, .text = u"1R1"},
+    {.x = 1000, .y = 800, .text = u"2R1"},
+    {.x = 3630, .y = 3000, .text = u"1H2              2H2"},
+    {.x = 4100, .y = 4000, .text = u"2SC"},
+    {.x = 4100, .y = 4580, .text = u"1SC"},
+};
+// clang-format on
+
+} // namespace
+
+const TerminalMapTable &terminalMapTable(Lab lab)
+{
+    return lab == Lab::RL ? RlMap : RcMap;
+}
+
+std::span<const PageRow> mapListLabelRows()
+{
+    return ListLabels;
+}
+
+std::span<const PageRow> mapTerminalRows()
+{
+    return TerminalRows;
+}
+
+} // namespace orvel
