@@ -132,13 +132,8 @@ void Album::walk()
 {
     QFETCH(int, lab);
     QFETCH(QString, prefix);
-    StartWindow &start = m_walk->start();
-    QTest::mouseClick(lab == 1 ? start.Op1 : start.Opt2, Qt::LeftButton);
-    QVERIFY(orveltest::press(start, orveltest::Forward));
+    QVERIFY(orveltest::beginLab(*m_walk, lab));
     takePage(prefix, 1, lab);
-    auto &title = static_cast<TitleWindow &>(m_walk->title());
-    QTest::mouseClick(title.Txt1, Qt::LeftButton);
-    orveltest::typeText(title.Txt1, QStringLiteral("СПИ"));
     for (int page = 2; page <= 28; ++page) {
         platform::Window *window = orveltest::shownWindow(*m_walk);
         QVERIFY(window);

@@ -2,7 +2,9 @@
 // Drives Orvel's real windows as a student does: presses the navigation pictures where they are,
 // types into the focused box key by key, and tells which window shows.
 
+#include "frame/modulestate.h"
 #include "frame/startwindow.h"
+#include "frame/titlewindow.h"
 #include "frame/walk.h"
 #include "platform/controls.h"
 #include "platform/lightweight.h"
@@ -86,6 +88,35 @@ inline QString shownName(const orvel::Walk &walk)
         names << (start ? QStringLiteral("Frm1") : window->objectName());
     }
     return names.join(QLatin1Char('+'));
+}
+
+// The start of a lab work as a student makes it: the lab's option on the start window (none for
+// lab 0), forward to page 1, a click into the initials box and the initials typed. The rule runs
+// when the box next loses the focus.
+inline bool beginLab(orvel::Walk &walk, int lab, const QString &initials = QStringLiteral("СПИ"))
+{
+    orvel::StartWindow &start = walk.start();
+    if (lab == 1 || lab == 2)
+        QTest::mouseClick(lab == 1 ? start.Op1 : start.Opt2, Qt::LeftButton);
+    if (!press(start, Forward))
+        return false;
+    auto &title = static_cast<orvel::TitleWindow &>(walk.title());
+    QTest::mouseClick(title.Txt1, Qt::LeftButton);
+    typeText(title.Txt1, initials);
+    return true;
+}
+
+// Presses forward on whatever window shows until the page counter reaches page; false when no
+// single window shows or a press moves nothing.
+inline bool forwardTo(orvel::Walk &walk, int page)
+{
+    while (orvel::module().PageNo < page) {
+        platform::Window *shown = shownWindow(walk);
+        const qint16 before = orvel::module().PageNo;
+        if (!shown || !press(*shown, Forward) || orvel::module().PageNo == before)
+            return false;
+    }
+    return orvel::module().PageNo == page;
 }
 
 } // namespace orveltest

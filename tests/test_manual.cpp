@@ -236,16 +236,8 @@ void TestManual::firstEntryFromBench()
     StartWindow &start = m_walk->start();
     start.show();
     QVERIFY(QTest::qWaitForWindowExposed(&start));
-    QTest::mouseClick(lab == 1 ? start.Op1 : start.Opt2, Qt::LeftButton);
-    QVERIFY(orveltest::press(start, orveltest::Forward));
-    auto &title = static_cast<TitleWindow &>(m_walk->title());
-    QTest::mouseClick(title.Txt1, Qt::LeftButton);
-    orveltest::typeText(title.Txt1, QStringLiteral("СПИ"));
-    for (int page = 2; page <= 4; ++page) {
-        platform::Window *shown = orveltest::shownWindow(*m_walk);
-        QVERIFY2(shown, qPrintable(orveltest::shownName(*m_walk)));
-        QVERIFY(orveltest::press(*shown, orveltest::Forward));
-    }
+    QVERIFY(orveltest::beginLab(*m_walk, lab));
+    QVERIFY(orveltest::forwardTo(*m_walk, 4));
     QCOMPARE(module().PageNo, qint16(4));
     QCOMPARE(orveltest::shownWindow(*m_walk), static_cast<platform::Window *>(&manual(lab)));
     QVERIFY(manual(lab).grabClientArea() == expected);

@@ -485,16 +485,8 @@ void TestQuestions::walkThroughTheQuestions()
     StartWindow &start = m_walk->start();
     start.show();
     QVERIFY(QTest::qWaitForWindowExposed(&start));
-    QTest::mouseClick(lab == 1 ? start.Op1 : start.Opt2, Qt::LeftButton);
-    QVERIFY(orveltest::press(start, orveltest::Forward));
-    auto &title = static_cast<TitleWindow &>(m_walk->title());
-    QTest::mouseClick(title.Txt1, Qt::LeftButton);
-    orveltest::typeText(title.Txt1, QStringLiteral("СПИ"));
-    for (int page = 2; page <= 23; ++page) {
-        platform::Window *shown = orveltest::shownWindow(*m_walk);
-        QVERIFY(shown);
-        QVERIFY(orveltest::press(*shown, orveltest::Forward));
-    }
+    QVERIFY(orveltest::beginLab(*m_walk, lab));
+    QVERIFY(orveltest::forwardTo(*m_walk, 23));
     QuestionPage &window = m_walk->questions(lab);
     const QString name = window.objectName();
     QCOMPARE(orveltest::shownName(*m_walk), name);

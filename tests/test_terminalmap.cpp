@@ -177,12 +177,7 @@ TerminalMapWindow &TestTerminalMap::map(int lab)
 
 void TestTerminalMap::walkTo(int lab, int page)
 {
-    StartWindow &start = m_walk->start();
-    QTest::mouseClick(lab == 1 ? start.Op1 : start.Opt2, Qt::LeftButton);
-    QVERIFY(orveltest::press(start, orveltest::Forward));
-    auto &title = static_cast<TitleWindow &>(m_walk->title());
-    QTest::mouseClick(title.Txt1, Qt::LeftButton);
-    orveltest::typeText(title.Txt1, QStringLiteral("СПИ"));
+    QVERIFY(orveltest::beginLab(*m_walk, lab));
     for (int next = 2; next <= page; ++next)
         step(orveltest::Forward, qint16(next));
 }

@@ -95,12 +95,7 @@ void TestWalk::step(Picture picture, int page, const QString &window)
 
 void TestWalk::walkTo(int lab, int page, std::map<int, QImage> *looks)
 {
-    StartWindow &start = m_walk->start();
-    QTest::mouseClick(lab == 1 ? start.Op1 : start.Opt2, Qt::LeftButton);
-    QVERIFY(press(start, orveltest::Forward));
-    auto &title = static_cast<TitleWindow &>(m_walk->title());
-    QTest::mouseClick(title.Txt1, Qt::LeftButton);
-    orveltest::typeText(title.Txt1, QStringLiteral("СПИ"));
+    QVERIFY(orveltest::beginLab(*m_walk, lab));
     for (int next = 2; next <= page; ++next) {
         step(orveltest::Forward, next, windowOf(next, lab));
         if (looks)
