@@ -1,6 +1,7 @@
-// The bench window of both lab works, driven as a student drives it: its navigation pictures and
-// its terminal areas pressed where they are, its modes through the walk of Orvel's real windows,
-// and what it shows read back pixel by pixel.
+// The bench window of both lab works, driven as a student drives it: its navigation pictures, its
+// terminal areas and its controls (switch, rheostat, capacitor or armature, the two lists) pressed
+// where they are, its modes through the walk of Orvel's real windows, and what it shows read back
+// pixel by pixel.
 
 #include "bench/benchwindow.h"
 #include "frame/initialsrule.h"
@@ -10,10 +11,12 @@
 #include "orvel/orvelwindows.h"
 #include "platform/controls.h"
 #include "platform/lightweight.h"
+#include "platform/numbers.h"
 #include "platform/program.h"
 #include "resources/benchpictures.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -29,6 +32,8 @@ const QColor Green(0, 255, 0);
 const QColor Blue(0, 0, 255);
 const QColor Yellow(255, 255, 0);
 const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor Grey(192, 192, 192);
 
 QPoint pixelOf(QPointF units)
 {
@@ -71,6 +76,15 @@ private slots:
     void album_data();
     void album();
 
+    void controlsActOnlyInWorkMode_data();
+    void controlsActOnlyInWorkMode();
+    void controls_data();
+    void controls();
+    void switchHitArea_data();
+    void switchHitArea();
+    void pressesThatOnlyMeasure_data();
+    void pressesThatOnlyMeasure();
+
 private:
     void useLab(Lab lab);
     BenchWindow &bench();
@@ -81,6 +95,11 @@ private:
     void makeWire(int wire, bool swapped = false);
     void makeAllWires();
     void step(const QString &what);
+    void pressIn(platform::LightweightControl *control, QPoint offset,
+                 Qt::MouseButton button = Qt::LeftButton);
+    void chooseItem(platform::ListBox *list, int index);
+    QImage drawingShown();
+    QString readoutsDiffer(const QStringList &readouts);
     QString mode();
     QRgb shownAt(QPointF units) { return bench().surface().pointColour(units).rgb() & 0xFFFFFF; }
     QString textDiffers(QPointF corner, QPointF opposite, const QColor &ground, QPointF at,
@@ -178,6 +197,12 @@ void TestBench::makeAllWires()
 //   fwd, back, start  the bench's own navigation pictures
 //   wire:N  the two terminals of wire N pressed; all: every wire
 //   press:CODE  one terminal pressed
+//   switch      the switch's push button pressed
+//   rheo:ROW    the rheostat pressed at that pixel row of its click area; rheo:ROW/r, right button
+//   cap, cap/r  the capacitor's face pressed with the left or the right button
+//   arm/l, arm/r  the armature pressed with the left or the right button
+//   trace:N, scale:N  item N chosen in the list faz or mash
+//   refresh     the platform repaints the bench
 void TestBench::step(const QString &what)
 {
     ModuleState &state = module();
@@ -209,9 +234,73 @@ void TestBench::step(const QString &what)
         makeWire(what.mid(5).toInt());
     } else if (what.startsWith(QLatin1String("press:"))) {
         pressTerminal(what.mid(6));
+    } else if (what == QLatin1String("switch")) {
+        pressIn(bench().Vikl, {28, 5});
+    } else if (what.startsWith(QLatin1String("rheo:"))) {
+        const bool right = what.endsWith(QLatin1String("/r"));
+        pressIn(bench().Drz, {5, what.mid(5).remove(QLatin1String("/r")).toInt()},
+                right ? Qt::RightButton : Qt::LeftButton);
+    } else if (what == QLatin1String("cap") || what == QLatin1String("cap/r")) {
+        QVERIFY(bench().Konden);
+        pressIn(bench().Konden,
+                bench().Konden->geometry().center() - bench().Konden->geometry().topLeft(),
+                what == QLatin1String("cap") ? Qt::LeftButton : Qt::RightButton);
+    } else if (what == QLatin1String("arm/l") || what == QLatin1String("arm/r")) {
+        QVERIFY(bench().Jkor);
+        pressIn(bench().Jkor, {11, 60},
+                what == QLatin1String("arm/l") ? Qt::LeftButton : Qt::RightButton);
+    } else if (what.startsWith(QLatin1String("trace:"))) {
+        chooseItem(bench().faz, what.mid(6).toInt());
+    } else if (what.startsWith(QLatin1String("scale:"))) {
+        chooseItem(bench().mash, what.mid(6).toInt());
+    } else if (what == QLatin1String("refresh")) {
+        bench().refresh();
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown step ") + what));
     }
+}
+
+// A press at a pixel offset from the control's top left corner, on the window as the platform
+// delivers it.
+void TestBench::pressIn(platform::LightweightControl *control, QPoint offset,
+                        Qt::MouseButton button)
+{
+    QVERIFY(bench().isVisible());
+    QTest::mouseClick(&bench(), button, {}, control->geometry().topLeft() + offset);
+}
+
+// The list shows one line: the student scrolls to the item and clicks it.
+void TestBench::chooseItem(platform::ListBox *list, int index)
+{
+    QListWidgetItem *item = list->item(index);
+    QVERIFY(item);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QCOMPARE(list->selectedIndex(), index);
+}
+
+// The bench as shown, without the lists and the scale box, which show their own selection.
+QImage TestBench::drawingShown()
+{
+    QImage shown = bench().grabClientArea();
+    QPainter painter(&shown);
+    for (QWidget *control :
+         {static_cast<QWidget *>(bench().faz), static_cast<QWidget *>(bench().mash),
+          static_cast<QWidget *>(bench().masht)})
+        painter.fillRect(control->geometry(), Qt::black);
+    return shown;
+}
+
+// What the readout windows of A1, W, V2 and V3 show, against the texts wanted; empty when they
+// agree.
+QString TestBench::readoutsDiffer(const QStringList &readouts)
+{
+    const QPointF at[] = {{300, 4120}, {1500, 4120}, {300, 210}, {1900, 210}};
+    QString differ;
+    for (int i = 0; i < 4; ++i)
+        differ += textDiffers(at[i] - QPointF(140, 20), at[i] + QPointF(540, 180), White, at[i], 12,
+                              Blue, readouts.value(i));
+    return differ;
 }
 
 QString TestBench::mode()
@@ -769,6 +858,290 @@ void TestBench::album()
     step(QStringLiteral("p21"));
     step(QStringLiteral("all"));
     QVERIFY(bench().grabClientArea().save(QStringLiteral("album/bench-%1-21-wired.png").arg(name)));
+}
+
+void TestBench::controlsActOnlyInWorkMode_data()
+{
+    QTest::addColumn<Lab>("lab");
+    QTest::addColumn<QStringList>("steps");
+    const QList<std::pair<const char *, QStringList>> rows{
+        {"view mode on page 3", {"p3"}},
+        {"assembly mode on page 21", {"p3", "p21"}},
+        {"assembly mode on page 3 after an unfinished task",
+         {"p3", "p21", "wire:0", "back", "p3back"}},
+        {"page 21 entered again after work", {"p3", "p21", "all", "switch", "fwd", "p21back"}},
+    };
+    for (const auto &[name, steps] : rows) {
+        QTest::addRow("R-C %s", name) << Lab::RC << steps;
+        QTest::addRow("R-L %s", name) << Lab::RL << steps;
+    }
+}
+
+// Outside work mode the switch, the rheostat, the capacitor or armature and both lists neither
+// change a setting nor draw anything.
+void TestBench::controlsActOnlyInWorkMode()
+{
+    QFETCH(Lab, lab);
+    QFETCH(QStringList, steps);
+    useLab(lab);
+    for (const QString &s : steps)
+        step(s);
+    BenchWindow &b = bench();
+    QCOMPARE(b.switchOn(), qint16(0));
+    const qint16 sliderPos = b.sliderPos();
+    const float capSetting = b.capSetting();
+    const QImage shown = drawingShown();
+    const QRect marker = b.Drez->geometry();
+    const QRect armature = b.Jkor ? b.Jkor->geometry() : QRect();
+
+    const QStringList presses{"switch",  "rheo:16", "rheo:90", "rheo:90/r",
+                              "trace:0", "scale:1", "trace:2", "scale:2"};
+    const QStringList setting =
+        lab == Lab::RC ? QStringList{"cap", "cap/r"} : QStringList{"arm/r", "arm/r", "arm/l"};
+    for (const QString &s : presses + setting)
+        step(s);
+
+    QCOMPARE(b.switchOn(), qint16(0));
+    QCOMPARE(b.sliderPos(), sliderPos);
+    QCOMPARE(b.capSetting(), capSetting);
+    QCOMPARE(b.armaturePos(), 0.0f);
+    QCOMPARE(b.traceNo(), qint16(-1));
+    QCOMPARE(b.masht->text(), QString());
+    QCOMPARE(b.Vikl->picture(), resources::openSwitchPicture());
+    QCOMPARE(b.Drez->geometry(), marker);
+    if (b.Jkor)
+        QCOMPARE(b.Jkor->geometry(), armature);
+    QCOMPARE(drawingShown(), shown);
+}
+
+void TestBench::controls_data()
+{
+    QTest::addColumn<Lab>("lab");
+    QTest::addColumn<QStringList>("steps"); // after the sixteenth wire
+    QTest::addColumn<bool>("switchOn");
+    QTest::addColumn<int>("sliderPos");
+    QTest::addColumn<float>("setting"); // CapSetting (R-C) or ArmaturePos (R-L)
+    QTest::addColumn<double>("markerTop");
+    QTest::addColumn<QStringList>("readouts"); // A1, W, V2, V3
+
+    const QStringList off{"0.00", "0.00", "0.00", "0.00"};
+    const QStringList elevenCaps(11, QStringLiteral("cap"));
+    const QStringList elevenPulls(11, QStringLiteral("arm/r"));
+    // The student "СПИ": R-C 218 V, 280 ohms, 245 ohms; R-L 218 V, 248 ohms, 1090 ohms. Row 90 of
+    // the rheostat is y 993.4: slider position 59 on both benches; row 16 gives 40, row 17 41,
+    // row 128 (the last) 69 on the R-C and 68 on the R-L bench.
+    // clang-format off
+    QTest::newRow("R-C switch on, slider never pressed")
+        << Lab::RC << QStringList{"switch"} << true << 0 << 1.0f << 2542.0
+        << QStringList{"0.09", "0.00", "0.00", "218.00"};
+    QTest::newRow("R-C slider, then switch on")
+        << Lab::RC << QStringList{"rheo:90", "switch"} << true << 59 << 1.0f << 1947.0
+        << QStringList{"0.09", "1.08", "12.10", "217.66"};
+    QTest::newRow("R-C capacitor pressed twice")
+        << Lab::RC << QStringList{"switch", "rheo:90", "cap", "cap"} << true << 59 << 3.0f
+        << 1947.0 << QStringList{"0.72", "69.86", "97.55", "194.96"};
+    QTest::newRow("R-C row 16")
+        << Lab::RC << QStringList{"switch", "rheo:16"} << true << 40 << 1.0f << 1320.0
+        << QStringList{"0.09", "2.19", "24.75", "216.59"};
+    QTest::newRow("R-C row 17")
+        << Lab::RC << QStringList{"switch", "rheo:17"} << true << 41 << 1.0f << 1353.0
+        << QStringList{"0.09", "2.13", "24.09", "216.66"};
+    QTest::newRow("R-C last row")
+        << Lab::RC << QStringList{"switch", "rheo:128"} << true << 69 << 1.0f << 2277.0
+        << QStringList{"0.09", "0.48", "5.39", "217.93"};
+    QTest::newRow("R-C switch off again")
+        << Lab::RC << QStringList{"switch", "rheo:90", "switch"} << false << 59 << 1.0f << 1947.0
+        << off;
+    QTest::newRow("R-C settings change with the switch open")
+        << Lab::RC << QStringList{"rheo:90", "cap", "cap"} << false << 59 << 3.0f << 1947.0 << off;
+    QTest::newRow("R-C eleven capacitor presses come round")
+        << Lab::RC << QStringList{"switch"} + elevenCaps << true << 0 << 1.0f << 2542.0
+        << QStringList{"0.09", "0.00", "0.00", "218.00"};
+    QTest::newRow("R-C work on page 3 after the finished task")
+        << Lab::RC << QStringList{"back", "p3back", "rheo:90", "switch"} << true << 59 << 1.0f
+        << 1947.0 << QStringList{"0.09", "1.08", "12.10", "217.66"};
+    QTest::newRow("R-C the capacitor keeps its setting on page 3")
+        << Lab::RC << QStringList{"cap", "cap", "back", "p3back", "cap"} << false << 0 << 4.0f
+        << 2542.0 << off;
+
+    QTest::newRow("R-L switch on, slider never pressed")
+        << Lab::RL << QStringList{"switch"} << true << 0 << 0.0f << 2572.0
+        << QStringList{"0.20", "1.00", "0.00", "218.00"};
+    QTest::newRow("R-L armature pulled out three steps")
+        << Lab::RL << QStringList{"switch", "rheo:90", "arm/r", "arm/r", "arm/r"} << true << 59
+        << 3.0f << 1970.6 << QStringList{"0.71", "72.50", "85.12", "193.07"};
+    QTest::newRow("R-L armature pushed in at 0 stays")
+        << Lab::RL << QStringList{"switch", "arm/l"} << true << 0 << 0.0f << 2572.0
+        << QStringList{"0.20", "1.00", "0.00", "218.00"};
+    QTest::newRow("R-L eleven pulls stop at 10")
+        << Lab::RL << QStringList{"switch"} + elevenPulls << true << 0 << 10.0f << 2572.0
+        << QStringList{"2.13", "113.76", "0.00", "218.00"};
+    QTest::newRow("R-L row 16")
+        << Lab::RL << QStringList{"switch", "rheo:16"} << true << 40 << 0.0f << 1336.0
+        << QStringList{"0.19", "10.28", "48.11", "211.52"};
+    QTest::newRow("R-L last row")
+        << Lab::RL << QStringList{"switch", "rheo:128"} << true << 68 << 0.0f << 2271.2
+        << QStringList{"0.20", "3.39", "12.03", "217.39"};
+    QTest::newRow("R-L settings change with the switch open")
+        << Lab::RL << QStringList{"rheo:90", "arm/r", "arm/r"} << false << 59 << 2.0f << 1970.6
+        << off;
+    QTest::newRow("R-L work on page 3 after the finished task")
+        << Lab::RL << QStringList{"arm/r", "back", "p3back", "arm/r", "arm/r", "switch"} << true
+        << 0 << 2.0f << 2572.0 << QStringList{"0.60", "8.96", "0.00", "218.00"};
+    // clang-format on
+}
+
+// The controls in work mode, pressed where the student presses them: the settings they leave,
+// where the slider marker and the armature stand, the capacitor's face and the four readouts.
+void TestBench::controls()
+{
+    QFETCH(Lab, lab);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, switchOn);
+    QFETCH(int, sliderPos);
+    QFETCH(float, setting);
+    QFETCH(double, markerTop);
+    QFETCH(QStringList, readouts);
+    useLab(lab);
+    for (const QString &s : QStringList{"p3", "p21", "all"} + steps)
+        step(s);
+    BenchWindow &b = bench();
+    QCOMPARE(mode(), QStringLiteral("work"));
+
+    QCOMPARE(b.switchOn(), qint16(switchOn ? -1 : 0));
+    QCOMPARE(b.Vikl->picture(),
+             switchOn ? resources::closedSwitchPicture() : resources::openSwitchPicture());
+    QCOMPARE(b.sliderPos(), qint16(sliderPos));
+    const double markerLeft = lab == Lab::RC ? 970 : 810;
+    QCOMPARE(b.Drez->geometry(), QRect(pixelOf({markerLeft, markerTop}), QSize(37, 4)));
+    if (lab == Lab::RC) {
+        QCOMPARE(b.capSetting(), setting);
+    } else {
+        QCOMPARE(b.armaturePos(), setting);
+        QCOMPARE(b.Jkor->geometry().topLeft(), pixelOf({1898 + 23.7 * setting, 2119}));
+    }
+    if (steps.contains(QStringLiteral("cap"))) {
+        // The face shows the setting less one, on the grey the last press put there.
+        const QPointF corner = b.Konden->position();
+        const QString face = textDiffers(corner + QPointF(60, 50), corner + QPointF(320, 310), Grey,
+                                         corner + QPointF(90, 80), 14, Black,
+                                         QString::fromStdString(platform::numberText(setting - 1)));
+        QVERIFY2(face.isEmpty(), qPrintable(face));
+    }
+    const QString shown = readoutsDiffer(readouts);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    // On page 3 V1 shows what the bench kept: the supply voltage went with the last repaint.
+    const bool page3 = steps.contains(QStringLiteral("p3back"));
+    const QString v1 = textDiffers({2860, 4100}, {3540, 4300}, White, {3000, 4120}, 12, Blue,
+                                   page3 ? QStringLiteral("0.00") : QStringLiteral("218.00"));
+    QVERIFY2(v1.isEmpty(), qPrintable(v1));
+}
+
+void TestBench::switchHitArea_data()
+{
+    QTest::addColumn<Lab>("lab");
+    QTest::addColumn<QPoint>("offset"); // pixels from the switch picture's top left corner
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("counts");
+    struct Row {
+        const char *name;
+        QPoint offset;
+        bool right, counts;
+    };
+    // One pixel is 7.9 units across and 11.0 down.
+    const Row rows[] = {
+        {"X 166, Y 11: the corner inside", {21, 1}, false, true},
+        {"X 277, Y 110: the far corner", {35, 10}, false, true},
+        {"X 150, Y 55", {19, 5}, false, false},
+        {"X 158, Y 55", {20, 5}, false, false},
+        {"X 221, Y 132", {28, 12}, false, false},
+        {"X 221, Y 121", {28, 11}, false, false},
+        {"X 221, Y 0: the top row", {28, 0}, false, false},
+        {"right button", {28, 5}, true, false},
+    };
+    for (const Row &row : rows) {
+        QTest::addRow("R-C %s", row.name) << Lab::RC << row.offset << row.right << row.counts;
+        QTest::addRow("R-L %s", row.name) << Lab::RL << row.offset << row.right << row.counts;
+    }
+}
+
+// Only the right half of the push button's head switches; a press elsewhere does nothing at all,
+// not even a new measurement.
+void TestBench::switchHitArea()
+{
+    QFETCH(Lab, lab);
+    QFETCH(QPoint, offset);
+    QFETCH(bool, right);
+    QFETCH(bool, counts);
+    useLab(lab);
+    for (const QString &s : QStringList{"p3", "p21", "all", "rheo:90"})
+        step(s);
+    // The repaint takes the readouts away; only a measurement brings them back.
+    step(QStringLiteral("refresh"));
+    const QImage before = drawingShown();
+    pressIn(bench().Vikl, offset, right ? Qt::RightButton : Qt::LeftButton);
+    QCOMPARE(bench().switchOn(), qint16(counts ? -1 : 0));
+    if (counts) {
+        QCOMPARE(bench().Vikl->picture(), resources::closedSwitchPicture());
+        const QStringList wanted = lab == Lab::RC ? QStringList{"0.09", "1.08", "12.10", "217.66"}
+                                                  : QStringList{"0.20", "5.72", "23.92", "216.14"};
+        const QString shown = readoutsDiffer(wanted);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    } else {
+        QCOMPARE(drawingShown(), before);
+    }
+}
+
+void TestBench::pressesThatOnlyMeasure_data()
+{
+    QTest::addColumn<Lab>("lab");
+    QTest::addColumn<QStringList>("steps"); // after the sixteenth wire
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QStringList>("readouts");
+    const QStringList rcReadouts{"0.09", "1.08", "12.10", "217.66"};
+    const QStringList rlReadouts{"0.20", "5.72", "23.92", "216.14"};
+    QStringList pulledOut{"switch", "rheo:90"};
+    for (int i = 0; i < 10; ++i)
+        pulledOut << QStringLiteral("arm/r");
+    QTest::newRow("R-C right button on the rheostat")
+        << Lab::RC << QStringList{"switch", "rheo:90"} << "rheo:40/r" << rcReadouts;
+    QTest::newRow("R-C right button on the capacitor")
+        << Lab::RC << QStringList{"switch", "rheo:90"} << "cap/r" << rcReadouts;
+    QTest::newRow("R-L right button on the rheostat")
+        << Lab::RL << QStringList{"switch", "rheo:90"} << "rheo:40/r" << rlReadouts;
+    QTest::newRow("R-L armature pushed in at 0")
+        << Lab::RL << QStringList{"switch", "rheo:90"} << "arm/l" << rlReadouts;
+    QTest::newRow("R-L armature pulled out at 10")
+        << Lab::RL << pulledOut << "arm/r" << QStringList{"1.24", "223.05", "149.30", "126.47"};
+}
+
+// A press that changes no setting still measures and redraws every reading.
+void TestBench::pressesThatOnlyMeasure()
+{
+    QFETCH(Lab, lab);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, press);
+    QFETCH(QStringList, readouts);
+    useLab(lab);
+    for (const QString &s : QStringList{"p3", "p21", "all"} + steps)
+        step(s);
+    BenchWindow &b = bench();
+    const qint16 sliderPos = b.sliderPos();
+    const float setting = lab == Lab::RC ? b.capSetting() : b.armaturePos();
+    const QRect marker = b.Drez->geometry();
+    const QRect armature = b.Jkor ? b.Jkor->geometry() : QRect();
+    QVERIFY(readoutsDiffer(readouts).isEmpty());
+    step(QStringLiteral("refresh"));
+    QVERIFY(!readoutsDiffer(readouts).isEmpty());
+
+    step(press);
+    const QString shown = readoutsDiffer(readouts);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    QCOMPARE(b.sliderPos(), sliderPos);
+    QCOMPARE(lab == Lab::RC ? b.capSetting() : b.armaturePos(), setting);
+    QCOMPARE(b.Drez->geometry(), marker);
+    if (b.Jkor)
+        QCOMPARE(b.Jkor->geometry(), armature);
 }
 
 QTEST_MAIN(TestBench)

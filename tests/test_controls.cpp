@@ -121,6 +121,18 @@ void TestControls::listBoxIndex()
     list->setSelectedIndex(1);
     QCOMPARE(list->selectedIndex(), 1);
     QCOMPARE(clicks, 1);
+    // A press reads the item pressed, also when it is the one already selected.
+    QList<int> seen;
+    connect(list, &platform::ListBox::clicked, this, [&] { seen << list->selectedIndex(); });
+    list->setSelectedIndex(-1);
+    list->scrollToItem(list->item(0));
+    const QPoint first = list->visualItemRect(list->item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+    QCOMPARE(seen, (QList<int>{0, 0}));
+    // The keyboard moves the selection and clicks once.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(seen, (QList<int>{0, 0, 1}));
 }
 
 void TestControls::optionSelectedFromCodeRaisesItsClick()

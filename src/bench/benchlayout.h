@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace orvel {
 
@@ -16,6 +17,11 @@ struct ControlPlace {
     int width;
     int height;
 };
+
+// A probe lead of the oscilloscope, from one of its inputs to a terminal of the circuit: pieces
+// of polyline, broken where a wire of the circuit crosses it. Bench units.
+using LeadPath = std::vector<std::vector<BenchPoint>>;
+inline constexpr int LeadCount = 6;
 
 struct BenchLayout {
     Lab lab;
@@ -40,7 +46,14 @@ struct BenchLayout {
     BenchPoint armatureRest;
     bool showsCapacitorFace; // the bench reset prints the capacitor setting 0 on its face
     int rheoScaleX;          // x of the rheostat scale, bench units
+    int rheoMarkPitch;       // the scale's marks, from top to bottom: pitch and first offset
+    int rheoMarkOffset;
+
+    std::array<LeadPath, LeadCount> leads; // paths A to F
 };
+
+// The leads of each trace F1, F2, F3, as indexes of the paths A to F.
+inline constexpr std::array<std::array<int, 3>, 3> TraceLeads{{{0, 2, 3}, {0, 4, 5}, {1, 2, 3}}};
 
 const BenchLayout &benchLayout(Lab lab);
 

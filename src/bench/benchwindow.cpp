@@ -8,6 +8,8 @@
 #include "platform/numbers.h"
 #include "resources/benchpictures.h"
 
+#include <functional>
+
 namespace orvel {
 
 namespace {
@@ -19,6 +21,8 @@ const QColor Blue = QColor::fromRgb(fromBgr(0xFF0000));
 const QColor Yellow = QColor::fromRgb(fromBgr(0x00FFFF));
 const QColor White = QColor::fromRgb(fromBgr(0xFFFFFF));
 const QColor Grey = QColor::fromRgb(fromBgr(0xC0C0C0));
+const QColor Magenta = QColor::fromRgb(fromBgr(0xFF00FF));
+const QColor Cyan = QColor::fromRgb(fromBgr(0xFFFF00));
 
 // The status panel under the bench and where its text starts.
 constexpr QPointF PanelCorner(1380, 4600);
@@ -33,6 +37,22 @@ constexpr QPointF V2Readout(300, 210);
 constexpr QPointF V3Readout(1900, 210);
 constexpr QPointF V1Readout(3000, 4120);
 
+// The oscilloscope: the grid's lines reach this far from its top left corner, the curves are
+// sampled every SweepStep units up to SweepEnd, and a point of the white ground below the
+// oscilloscope gives the colour that paints old probe leads over.
+constexpr double GridLineDown = 1820;
+constexpr double GridLineAcross = 2080.696;
+constexpr int GridColumns = 15;
+constexpr int GridRows = 8;
+constexpr qint16 SweepEnd = 2080;
+constexpr qint16 SweepStep = 80;
+constexpr QPointF EraseColourAt(4500, 2500);
+
+// The switch counts a press only on the right half of its push button's head.
+constexpr double SwitchHitLeft = 160;
+constexpr double SwitchHitRight = 420;
+constexpr double SwitchHitBottom = 120;
+
 QRect placeRect(const ControlPlace &place)
 {
     return platform::twips(place.left, place.top, place.width, place.height);
@@ -46,6 +66,11 @@ QString latin1(std::string_view text)
 QString reading(double value)
 {
     return QString::fromStdString(platform::formatNumber(value, "0.00"));
+}
+
+QString scaleText(double value)
+{
+    return QString::fromStdString(platform::formatNumber(value, "0.0000"));
 }
 
 } // namespace
@@ -68,19 +93,8 @@ platform::ImageArea *BenchWindow::imageArea(const ControlPlace &place)
 
 void BenchWindow::createControls()
 {
-    const auto &areas = terminalAreas(lab());
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-        const TerminalArea &place = areas[i];
-        platform::ImageArea *area =
-            imageArea({place.code, place.left, place.top, place.width, place.height});
-        const std::string_view code = place.code;
-        area->onPress = [this, area, code](int button, QPointF) {
-            terminalPressed(area, code, button);
-        };
-        terminals[i] = area;
-    }
-
     Drz = imageArea(m_layout.Drz);
+    Drz->onPress = [this](int button, QPointF at) { DrzPress(button, at); };
     Drez = imageArea(m_layout.Drez);
     Drezl = imageArea(m_layout.Drezl);
     Drezl->setPicture(resources::sliderMarkerPicture());
@@ -94,11 +108,28 @@ void BenchWindow::createControls()
     viklraz->setPicture(resources::openSwitchPicture());
     viklraz->setVisible(m_layout.openSwitchHolderVisible);
     Vikl = imageArea(m_layout.Vikl);
+    Vikl->onPress = [this](int button, QPointF at) { ViklPress(button, at); };
     if (m_layout.hasArmature) {
         Jkor = imageArea(m_layout.setting);
         Jkor->setPicture(resources::armaturePicture());
+        Jkor->onPress = [this](int button, QPointF) { JkorPress(button); };
     } else {
         Konden = imageArea(m_layout.setting);
+        Konden->onPress = [this](int button, QPointF) { KondenPress(button); };
+    }
+
+    // The terminals lie in front: the switch's picture reaches over the tops of SA1 and SA2, and
+    // a press there is meant for the terminal.
+    const auto &areas = terminalAreas(lab());
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const TerminalArea &place = areas[i];
+        platform::ImageArea *area =
+            imageArea({place.code, place.left, place.top, place.width, place.height});
+        const std::string_view code = place.code;
+        area->onPress = [this, area, code](int button, QPointF) {
+            terminalPressed(area, code, button);
+        };
+        terminals[i] = area;
     }
 
     auto items = [](const std::array<std::string_view, 3> &texts) {
@@ -115,6 +146,8 @@ void BenchWindow::createControls()
     masht = new platform::TextBox(this, placeRect(m_layout.masht));
     masht->setObjectName(QStringLiteral("masht"));
     masht->setBackgroundColour(Grey);
+    connect(faz, &platform::ListBox::clicked, this, [this] { fazClick(); });
+    connect(mash, &platform::ListBox::clicked, this, [this] { mashClick(); });
 }
 
 platform::ImageArea *BenchWindow::terminal(std::string_view code) const
@@ -130,15 +163,60 @@ platform::ImageArea *BenchWindow::terminal(std::string_view code) const
 // on the bench for the whole run.
 void BenchWindow::Load()
 {
+    Surface &s = surface();
     SliderBase = 2520;
     GridDX = 139;
     GridDY = 226;
     GridX0 = qint16(platform::roundHalfEven(2816.456));
     GridY0 = qint16(platform::roundHalfEven(154.5254));
     ScopeMid = GridDY * 4 + GridY0;
+    drawGrid();
+
+    s.setPosition(3550, 2210);
+    s.setFontSize(10);
+    s.setBold(true);
+    s.setForeColour(Black);
+    s.print(QStringLiteral("фаза"));
+    s.setPosition(4400, 2210);
+    s.setFontSize(10);
+    s.setBold(false);
+    s.setForeColour(Black);
+    s.print(QStringLiteral("масштаб"));
+
+    // The rheostat's scale reads 10 at the top and 0 at the bottom, a blue mark beside each
+    // number.
     RheoScaleX = qint16(m_layout.rheoScaleX);
     RheoScaleY = 1275;
+    s.setLineWidth(2);
+    s.setFontSize(8);
+    for (int i = 0; i <= 10; ++i) {
+        s.point(QPointF(RheoScaleX - 50,
+                        RheoScaleY + m_layout.rheoMarkPitch * i + m_layout.rheoMarkOffset),
+                Blue);
+        if (i == 0) {
+            s.setPosition(RheoScaleX - 190, RheoScaleY);
+            s.printNumber(1);
+            s.setPosition(RheoScaleX - 150, RheoScaleY);
+            s.printNumber(0);
+        } else {
+            s.setPosition(RheoScaleX - 160, RheoScaleY + 120 * i);
+            s.printNumber(10 - i);
+        }
+    }
     Beginust();
+}
+
+void BenchWindow::drawGrid()
+{
+    Surface &s = surface();
+    for (int i = 0; i <= GridColumns; ++i) {
+        const double x = GridX0 + i * GridDX;
+        s.line(QPointF(x, GridY0), QPointF(x, GridY0 + GridLineDown), Blue);
+    }
+    for (int j = 0; j <= GridRows; ++j) {
+        const double y = GridY0 + j * GridDY;
+        s.line(QPointF(GridX0, y), QPointF(GridX0 + GridLineAcross, y), Blue);
+    }
 }
 
 void BenchWindow::mUkaz(qint16 direction)
@@ -223,10 +301,10 @@ void BenchWindow::Beginust()
 
 void BenchWindow::LabRab()
 {
-    Current = 0;
-    Power = 0;
-    VoltR = 0;
-    VoltX = 0;
+    m_circuit.Current = 0;
+    m_circuit.Power = 0;
+    m_circuit.VoltR = 0;
+    m_circuit.VoltX = 0;
     UAmplitude = 678;
     IAmplitude = 452;
     BenchMode.clear();
@@ -322,10 +400,10 @@ void BenchWindow::ShowReadings()
 {
     Surface &s = surface();
     const std::pair<QPointF, float> readouts[] = {
-        {AmmeterReadout, Current},
-        {WattmeterReadout, Power},
-        {V2Readout, VoltR},
-        {V3Readout, VoltX},
+        {AmmeterReadout, m_circuit.Current},
+        {WattmeterReadout, m_circuit.Power},
+        {V2Readout, m_circuit.VoltR},
+        {V3Readout, m_circuit.VoltX},
     };
     for (const auto &[at, value] : readouts) {
         s.setPosition(at.x(), at.y());
@@ -346,7 +424,185 @@ void BenchWindow::ShowReadings()
     }
     if (TraceNo < 0)
         return;
-    // The oscilloscope screen is drawn here once a trace can be chosen in work mode.
+
+    s.setLineWidth(1);
+    s.filledBox(QPointF(GridX0 - 10, GridY0),
+                QPointF(GridX0 + GridColumns * GridDX, GridY0 + GridRows * GridDY), Cyan);
+    drawGrid();
+    s.setLineWidth(2);
+    const double middle = GridY0 + 4 * GridDY;
+    s.line(QPointF(GridX0, middle), QPointF(GridX0 + GridColumns * GridDX, middle), White);
+    if (SwitchOn == 0) {
+        UScale = 0;
+        IScale = 0;
+        setScaleText(QString());
+        return;
+    }
+
+    if (TraceNo < TraceCount) {
+        UScale = scalePerDivision(traceVoltage(TraceNo, module().SupplyVoltage, m_circuit),
+                                  UAmplitude, GridDY);
+        TraceShift = traceShift(lab(), TraceNo, m_circuit);
+    }
+    IScale = scalePerDivision(m_circuit.Current, IAmplitude, GridDY);
+
+    QPointF voltage(GridX0, middle);
+    QPointF current(GridX0, curveY(ScopeMid, IAmplitude, TraceShift));
+    for (SweepX = 0; SweepX <= SweepEnd; SweepX = qint16(SweepX + SweepStep)) {
+        SweepAngle = sweepAngle(SweepX);
+        const double x = GridX0 + SweepX;
+        const QPointF u(x, curveY(ScopeMid, UAmplitude, SweepAngle));
+        const QPointF i(x, curveY(ScopeMid, IAmplitude, double(SweepAngle) + TraceShift));
+        s.line(voltage, u, Red);
+        s.line(current, i, Blue);
+        voltage = u;
+        current = i;
+    }
+
+    switch (mash->selectedIndex()) {
+    case 0:
+        setScaleText(QString());
+        break;
+    case 1:
+        setScaleText(scaleText(UScale));
+        break;
+    case 2:
+        setScaleText(scaleText(IScale));
+        break;
+    default:
+        break;
+    }
+}
+
+// The box is narrower than a scale of three digits before the point; like any text set from code
+// it shows the beginning.
+void BenchWindow::setScaleText(const QString &text)
+{
+    masht->setText(text);
+    masht->setCursorPosition(0);
+}
+
+bool BenchWindow::inWork() const
+{
+    return BenchMode == QLatin1String("Work");
+}
+
+void BenchWindow::Measure()
+{
+    const ModuleState &state = module();
+    const float setting = m_layout.hasArmature ? ArmaturePos : CapSetting;
+    measure(lab(), SwitchOn != 0, state.SupplyVoltage, state.ReactanceBase, setting, m_circuit);
+    ShowReadings();
+}
+
+void BenchWindow::ViklPress(int button, QPointF at)
+{
+    if (!inWork())
+        return;
+    const float x = float(at.x());
+    const float y = float(at.y());
+    if (button != 1 || !(x > SwitchHitLeft && x < SwitchHitRight && y > 0 && y < SwitchHitBottom))
+        return;
+    SwitchOn = qint16(~SwitchOn);
+    Vikl->setPicture(SwitchOn == 0 ? viklraz->picture() : Viklzam->picture());
+    Measure();
+}
+
+void BenchWindow::DrzPress(int button, QPointF at)
+{
+    if (!inWork())
+        return;
+    if (button == 1) {
+        SliderPos = sliderPosition(lab(), SliderBase, float(at.y()));
+        Drez->moveTo({sliderMarkerLeft(lab()), sliderMarkerTop(lab(), SliderPos)});
+        Drez->setPicture(Drezl->picture());
+        m_circuit.Resistance = rheostatResistance(SliderPos, module().RheostatMax);
+    }
+    // Any other button leaves the slider where it is but still measures afresh.
+    Measure();
+}
+
+void BenchWindow::KondenPress(int button)
+{
+    if (!inWork())
+        return;
+    if (button == 1) {
+        Surface &s = surface();
+        CapSetting = nextCapSetting(CapSetting);
+        const QPointF corner = Konden->position();
+        s.filledBox(corner + QPointF(60, 50), corner + QPointF(320, 310), Grey);
+        s.setFontSize(14);
+        s.setBold(true);
+        s.setForeColour(Black);
+        s.setPosition(corner.x() + 90, corner.y() + 80);
+        s.printNumber(CapSetting - 1);
+    }
+    Measure();
+}
+
+void BenchWindow::JkorPress(int button)
+{
+    if (!inWork())
+        return;
+    const ArmatureMove move = moveArmature(ArmaturePos, button);
+    ArmaturePos = move.position;
+    if (move.moved != 0) {
+        const QPointF at = Jkor->position();
+        Jkor->moveTo({at.x() + move.moved * ArmatureStep, at.y()});
+    }
+    Measure();
+}
+
+void BenchWindow::drawLead(const LeadPath &path)
+{
+    Surface &s = surface();
+    for (const std::vector<BenchPoint> &piece : path) {
+        s.line(QPointF(piece[0].x, piece[0].y), QPointF(piece[1].x, piece[1].y));
+        for (std::size_t k = 2; k < piece.size(); ++k)
+            s.lineTo(QPointF(piece[k].x, piece[k].y));
+    }
+}
+
+void BenchWindow::fazClick()
+{
+    if (!inWork())
+        return;
+    Surface &s = surface();
+    // The leads of the trace before are painted over in the colour of the bench's ground.
+    s.setLineWidth(2);
+    s.setForeColour(s.pointColour(EraseColourAt));
+    for (const LeadPath &path : m_layout.leads)
+        drawLead(path);
+    TraceNo = qint16(faz->selectedIndex());
+    if (TraceNo >= 0 && TraceNo < TraceCount) {
+        s.setLineWidth(2);
+        s.setForeColour(Magenta);
+        for (int lead : TraceLeads[std::size_t(TraceNo)])
+            drawLead(m_layout.leads[std::size_t(lead)]);
+    }
+    Measure();
+}
+
+void BenchWindow::mashClick()
+{
+    if (!inWork())
+        return;
+    if (SwitchOn == 0) {
+        setScaleText(QString());
+        return;
+    }
+    // The scales of the last curves drawn; nothing is measured here.
+    switch (mash->selectedIndex()) {
+    case 1:
+        setScaleText(scaleText(UScale));
+        break;
+    case 2:
+        setScaleText(scaleText(IScale));
+        break;
+    default:
+        setScaleText(QString());
+        break;
+    }
 }
 
 } // namespace orvel

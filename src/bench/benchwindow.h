@@ -1,10 +1,12 @@
 #pragma once
 // Frm5 and Frm5L, the bench of the R-C and of the R-L lab work (pages 3 and 21): one window fed
 // by its lab's layout. The student wires the circuit terminal by terminal in assembly mode; all
-// sixteen wires put the bench into work mode.
+// sixteen wires put the bench into work mode, where the switch, the rheostat, the capacitor or
+// the coil's armature and the two lists of the oscilloscope act on the instruments.
 
 #include "benchlayout.h"
 #include "frame/pages.h"
+#include "measurement.h"
 
 #include <array>
 #include <string_view>
@@ -38,6 +40,15 @@ public:
     QString clickPair() const { return ClickPair; }
     qint16 wiresDone() const { return WiresDone; }
 
+    // The settings as the controls left them, the chosen trace and the scales of the last curves.
+    qint16 switchOn() const { return SwitchOn; }
+    qint16 sliderPos() const { return SliderPos; }
+    float capSetting() const { return CapSetting; }
+    float armaturePos() const { return ArmaturePos; }
+    qint16 traceNo() const { return TraceNo; }
+    float uScale() const { return UScale; }
+    float iScale() const { return IScale; }
+
     // The terminal image area of a code, or nullptr if this bench has none.
     platform::ImageArea *terminal(std::string_view code) const;
 
@@ -68,6 +79,17 @@ private:
     void FillWireTable();
     void ResetPointers();
     void ShowReadings();
+    void Measure();
+    void DrzPress(int button, QPointF at);
+    void ViklPress(int button, QPointF at);
+    void KondenPress(int button);
+    void JkorPress(int button);
+    void fazClick();
+    void mashClick();
+    bool inWork() const;
+    void drawGrid();
+    void drawLead(const LeadPath &path);
+    void setScaleText(const QString &text);
     void terminalPressed(platform::ImageArea *area, std::string_view code, int button);
 
     const BenchLayout &m_layout;
@@ -87,23 +109,14 @@ private:
     qint16 SliderPos = 0;
     QString BenchMode;
     qint16 WiringOn = 0;
-    float Current = 0;
-    float Power = 0;
-    float VoltR = 0;
-    float VoltX = 0;
     qint16 WiresDone = 0;
     QString ClickPair;
     qint16 TraceNo = 0;
-    float Reactance = 0;
     float CapSetting = 0;
     float ArmaturePos = 0;
     float ArmatureStep = 0;
-    float Resistance = 0;
-    float Impedance = 0;
-    float PhaseAngle = 0;
-    float LoopResistance = 0;
-    float CoilResistance = 0;
-    float CoilPhase = 0;
+    // Resistance, Reactance, Impedance, Current, Power, VoltR, VoltX and the angles.
+    Circuit m_circuit;
     float UAmplitude = 0;
     float IAmplitude = 0;
     float UScale = 0;

@@ -233,7 +233,14 @@ ListBox::ListBox(QWidget *parent, const QRect &geometry, const QStringList &item
     setTextElideMode(Qt::ElideNone);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QListWidget::currentRowChanged, this, [this] { emit clicked(); });
+    // A press on an item is a click, even on the item already selected. A press moves the
+    // current row before the selection, so the change of row alone is a click only when the
+    // selection has already followed (keys, code).
+    connect(this, &QListWidget::itemPressed, this, [this] { emit clicked(); });
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && selectedIndex() == row)
+            emit clicked();
+    });
 }
 
 int ListBox::selectedIndex() const
