@@ -132,10 +132,11 @@ void TestSurface::tabColumns()
     Surface &s = canvas.surface;
     s.setFontSize(14);
     s.setPosition(0, 50);
-    // A column is an average character of running text wide: 904/2048 of the em for this font,
-    // as for the fonts the layouts were made with.
-    const double columnPixels = orvel::columnWidthPixels(orvel::pageFont(14));
-    QVERIFY(qAbs(columnPixels - 904.0 / 2048 * orvel::pageFont(14).pixelSize()) < 0.25);
+    // A column is an average character of running text wide: 904/2048 of the em for this font
+    // at its full width, narrowed with the font.
+    const QFont font = orvel::pageFont(14);
+    const double columnPixels = orvel::columnWidthPixels(font);
+    QVERIFY(qAbs(columnPixels - 904.0 / 2048 * font.pixelSize() * font.stretch() / 100) < 0.25);
     const double column = columnPixels * 200 / 632;
     s.tab(5);
     QVERIFY(near(s.position(), {4 * column, 50}));

@@ -20,6 +20,9 @@ QFont pageFont(double points)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(1, qRound(points * 96.0 / 72.0)));
+    // The pages were set in a sans-serif a twentieth narrower than this one: at full width their
+    // headings run past the right edge and table headings past their cells.
+    font.setStretch(95);
     return font;
 }
 

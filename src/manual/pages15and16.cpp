@@ -16,9 +16,7 @@ constexpr std::uint8_t RlLab = PageRow::Lab(2);
 // only in the colour of the course section's name.
 // clang-format off
 const PageRow Page15[] = {
-    // One point below the headings' 16: at 16 the suite's font, wider than the one this page was
-    // set in, would cut the heading's last letters at the right edge. The line height is the same.
-    {.colour = Blue, .size = 15, .bold = true, .italic = true,
+    {.colour = Blue, .size = 16, .bold = true, .italic = true,
      .text = u" 3. ПОДГОТОВКА К ВЫПОЛНЕНИЮ ЛАБОРАТОРНОЙ РАБОТЫ"},
     {.colour = Black, .size = 14, .bold = false, .italic = false,
      .text = u"   При подготовке к выполнению лабораторной работы необходимо"},
