@@ -2,6 +2,7 @@
 // Drives Orvel's real windows as a student does: presses the navigation pictures where they are,
 // types into the focused box key by key, and tells which window shows.
 
+#include "frame/initialsrule.h"
 #include "frame/modulestate.h"
 #include "frame/startwindow.h"
 #include "frame/titlewindow.h"
@@ -103,6 +104,22 @@ inline bool beginLab(orvel::Walk &walk, int lab, const QString &initials = QStri
     auto &title = static_cast<orvel::TitleWindow &>(walk.title());
     QTest::mouseClick(title.Txt1, Qt::LeftButton);
     typeText(title.Txt1, initials);
+    return true;
+}
+
+// The lab chosen and the parameters the initials rule gives a student with these initials, set
+// straight into the module state, as the title page leaves them.
+inline bool giveParameters(int lab, std::u32string_view initials = U"СПИ")
+{
+    orvel::ModuleState &state = orvel::module();
+    state.LabNo = qint16(lab);
+    const auto parameters =
+        orvel::initialsParameters(orvel::initialsIndexes(initials, orvel::kInitialsAlphabet), state.LabNo);
+    if (!parameters)
+        return false;
+    state.SupplyVoltage = parameters->supplyVoltage;
+    state.RheostatMax = parameters->rheostatMax;
+    state.ReactanceBase = parameters->reactanceBase;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "frame/modulestate.h"
 #include "frame/startwindow.h"
 #include "frame/walk.h"
+#include "orveldriver.h"
 #include "orvel/orvelwindows.h"
 #include "platform/controls.h"
 #include "platform/lightweight.h"
@@ -128,14 +129,7 @@ void TestBench::cleanup()
 void TestBench::useLab(Lab lab)
 {
     m_lab = lab;
-    ModuleState &state = module();
-    state.LabNo = qint16(lab);
-    const auto parameters =
-        initialsParameters(initialsIndexes(U"СПИ", kInitialsAlphabet), state.LabNo);
-    QVERIFY(parameters);
-    state.SupplyVoltage = parameters->supplyVoltage;
-    state.RheostatMax = parameters->rheostatMax;
-    state.ReactanceBase = parameters->reactanceBase;
+    QVERIFY(orveltest::giveParameters(int(lab)));
 }
 
 BenchWindow &TestBench::bench()

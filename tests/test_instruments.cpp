@@ -7,6 +7,7 @@
 #include "frame/initialsrule.h"
 #include "frame/modulestate.h"
 #include "frame/walk.h"
+#include "orveldriver.h"
 #include "orvel/orvelwindows.h"
 #include "platform/controls.h"
 #include "platform/lightweight.h"
@@ -108,14 +109,7 @@ void TestInstruments::cleanup()
 void TestInstruments::useLab(Lab lab)
 {
     m_lab = lab;
-    ModuleState &state = module();
-    state.LabNo = qint16(lab);
-    const auto parameters =
-        initialsParameters(initialsIndexes(U"СПИ", kInitialsAlphabet), state.LabNo);
-    QVERIFY(parameters);
-    state.SupplyVoltage = parameters->supplyVoltage;
-    state.RheostatMax = parameters->rheostatMax;
-    state.ReactanceBase = parameters->reactanceBase;
+    QVERIFY(orveltest::giveParameters(int(lab)));
 }
 
 void TestInstruments::showAlone(platform::Window &window)

@@ -1,5 +1,6 @@
 #include "benchwindow.h"
 
+#include "benchdrawing.h"
 #include "frame/modulestate.h"
 #include "frame/startwindow.h"
 #include "frame/walk.h"
@@ -9,6 +10,7 @@
 #include "resources/benchpictures.h"
 
 #include <functional>
+#include <optional>
 
 namespace orvel {
 
@@ -40,8 +42,6 @@ constexpr QPointF V1Readout(3000, 4120);
 // The oscilloscope: the grid's lines reach this far from its top left corner, the curves are
 // sampled every SweepStep units up to SweepEnd, and a point of the white ground below the
 // oscilloscope gives the colour that paints old probe leads over.
-constexpr double GridLineDown = 1820;
-constexpr double GridLineAcross = 2080.696;
 constexpr int GridColumns = 15;
 constexpr int GridRows = 8;
 constexpr qint16 SweepEnd = 2080;
@@ -170,7 +170,7 @@ void BenchWindow::Load()
     GridX0 = qint16(platform::roundHalfEven(2816.456));
     GridY0 = qint16(platform::roundHalfEven(154.5254));
     ScopeMid = GridDY * 4 + GridY0;
-    drawGrid();
+    drawScopeGrid(s, QPointF(GridX0, GridY0), GridDX, GridDY);
 
     s.setPosition(3550, 2210);
     s.setFontSize(10);
@@ -187,36 +187,8 @@ void BenchWindow::Load()
     // number.
     RheoScaleX = qint16(m_layout.rheoScaleX);
     RheoScaleY = 1275;
-    s.setLineWidth(2);
-    s.setFontSize(8);
-    for (int i = 0; i <= 10; ++i) {
-        s.point(QPointF(RheoScaleX - 50,
-                        RheoScaleY + m_layout.rheoMarkPitch * i + m_layout.rheoMarkOffset),
-                Blue);
-        if (i == 0) {
-            s.setPosition(RheoScaleX - 190, RheoScaleY);
-            s.printNumber(1);
-            s.setPosition(RheoScaleX - 150, RheoScaleY);
-            s.printNumber(0);
-        } else {
-            s.setPosition(RheoScaleX - 160, RheoScaleY + 120 * i);
-            s.printNumber(10 - i);
-        }
-    }
+    drawRheostatScale(s, RheoScaleX, RheoScaleY, m_layout.rheoMarkPitch, m_layout.rheoMarkOffset);
     Beginust();
-}
-
-void BenchWindow::drawGrid()
-{
-    Surface &s = surface();
-    for (int i = 0; i <= GridColumns; ++i) {
-        const double x = GridX0 + i * GridDX;
-        s.line(QPointF(x, GridY0), QPointF(x, GridY0 + GridLineDown), Blue);
-    }
-    for (int j = 0; j <= GridRows; ++j) {
-        const double y = GridY0 + j * GridDY;
-        s.line(QPointF(GridX0, y), QPointF(GridX0 + GridLineAcross, y), Blue);
-    }
 }
 
 void BenchWindow::mUkaz(qint16 direction)
@@ -428,7 +400,7 @@ void BenchWindow::ShowReadings()
     s.setLineWidth(1);
     s.filledBox(QPointF(GridX0 - 10, GridY0),
                 QPointF(GridX0 + GridColumns * GridDX, GridY0 + GridRows * GridDY), Cyan);
-    drawGrid();
+    drawScopeGrid(s, QPointF(GridX0, GridY0), GridDX, GridDY);
     s.setLineWidth(2);
     const double middle = GridY0 + 4 * GridDY;
     s.line(QPointF(GridX0, middle), QPointF(GridX0 + GridColumns * GridDX, middle), White);
@@ -459,18 +431,21 @@ void BenchWindow::ShowReadings()
         current = i;
     }
 
+    if (const auto text = chosenScale())
+        setScaleText(*text);
+}
+
+std::optional<QString> BenchWindow::chosenScale() const
+{
     switch (mash->selectedIndex()) {
     case 0:
-        setScaleText(QString());
-        break;
+        return QString();
     case 1:
-        setScaleText(scaleText(UScale));
-        break;
+        return scaleText(UScale);
     case 2:
-        setScaleText(scaleText(IScale));
-        break;
+        return scaleText(IScale);
     default:
-        break;
+        return std::nullopt;
     }
 }
 
@@ -592,17 +567,7 @@ void BenchWindow::mashClick()
         return;
     }
     // The scales of the last curves drawn; nothing is measured here.
-    switch (mash->selectedIndex()) {
-    case 1:
-        setScaleText(scaleText(UScale));
-        break;
-    case 2:
-        setScaleText(scaleText(IScale));
-        break;
-    default:
-        setScaleText(QString());
-        break;
-    }
+    setScaleText(chosenScale().value_or(QString()));
 }
 
 } // namespace orvel

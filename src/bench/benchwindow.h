@@ -9,6 +9,7 @@
 #include "measurement.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -87,9 +88,10 @@ private:
     void fazClick();
     void mashClick();
     bool inWork() const;
-    void drawGrid();
     void drawLead(const LeadPath &path);
     void setScaleText(const QString &text);
+    // The text of the scale chosen in mash (empty for the blank item); none without a choice.
+    std::optional<QString> chosenScale() const;
     void terminalPressed(platform::ImageArea *area, std::string_view code, int button);
 
     const BenchLayout &m_layout;

@@ -1,5 +1,6 @@
 #include "terminalmapwindow.h"
 
+#include "benchdrawing.h"
 #include "frame/modulestate.h"
 #include "frame/startwindow.h"
 #include "frame/walk.h"
@@ -86,45 +87,12 @@ void TerminalMapWindow::Kart()
     RheoScaleY = 1275;
 
     const auto labNo = std::int16_t(m_table.lab);
-    drawGrid();
+    drawScopeGrid(s, QPointF(GridLeft, GridTop), DivisionWidth, DivisionHeight);
     drawRows(s, mapListLabelRows(), labNo);
-    drawRheostatScale();
+    // In the colour and boldness the lists' labels left; both maps space the marks as the R-C
+    // bench does.
+    drawRheostatScale(s, RheoScaleX, RheoScaleY, 120, 80);
     drawRows(s, mapTerminalRows(), labNo);
-}
-
-// The oscilloscope's grid as the bench draws it at its first show, in the line width in force.
-void TerminalMapWindow::drawGrid()
-{
-    Surface &s = surface();
-    for (Loop = 0; Loop <= 15; ++Loop) {
-        const double x = GridLeft + Loop * DivisionWidth;
-        s.line({x, double(GridTop)}, {x, GridTop + 1820.0}, Blue);
-    }
-    for (Loop = 0; Loop <= 8; ++Loop) {
-        const double y = GridTop + Loop * DivisionHeight;
-        s.line({double(GridLeft), y}, {GridLeft + 2080.696, y}, Blue);
-    }
-}
-
-// The rheostat's scale, 10 at the top down to 0, in the colour and boldness left by the lists'
-// labels. Both maps space the marks as the R-C bench does.
-void TerminalMapWindow::drawRheostatScale()
-{
-    Surface &s = surface();
-    s.setLineWidth(2);
-    s.setFontSize(8);
-    for (Loop = 0; Loop <= 10; ++Loop) {
-        s.point({RheoScaleX - 50.0, RheoScaleY + 120.0 * Loop + 80}, Blue);
-        if (Loop == 0) {
-            s.setPosition(RheoScaleX - 190, RheoScaleY);
-            s.printNumber(1);
-            s.setPosition(RheoScaleX - 150, RheoScaleY);
-            s.printNumber(0);
-        } else {
-            s.setPosition(RheoScaleX - 160, RheoScaleY + 120.0 * Loop);
-            s.printNumber(qint16(10 - Loop));
-        }
-    }
 }
 
 void TerminalMapWindow::toManual(qint16 page)

@@ -36,8 +36,6 @@ public:
 
 private:
     void createReplicas();
-    void drawGrid();
-    void drawRheostatScale();
     // The manual page next to the map, drawn afresh on the manual window.
     void toManual(qint16 page);
 
@@ -50,7 +48,6 @@ private:
     float DivisionHeight = 0;
     qint16 RheoScaleX = 0;
     qint16 RheoScaleY = 0;
-    qint16 Loop = 0;
 };
 
 } // namespace orvel

@@ -1,0 +1,44 @@
+#include "benchdrawing.h"
+
+#include "frame/surface.h"
+
+namespace orvel {
+
+namespace {
+const QColor Blue(0, 0, 255);
+// The grid's lines run a little past its last division, as they always have.
+constexpr double GridLineDown = 1820;
+constexpr double GridLineAcross = 2080.696;
+} // namespace
+
+void drawScopeGrid(Surface &s, QPointF topLeft, double divisionWidth, double divisionHeight)
+{
+    for (int i = 0; i <= 15; ++i) {
+        const double x = topLeft.x() + i * divisionWidth;
+        s.line({x, topLeft.y()}, {x, topLeft.y() + GridLineDown}, Blue);
+    }
+    for (int j = 0; j <= 8; ++j) {
+        const double y = topLeft.y() + j * divisionHeight;
+        s.line({topLeft.x(), y}, {topLeft.x() + GridLineAcross, y}, Blue);
+    }
+}
+
+void drawRheostatScale(Surface &s, double x, double y, double markPitch, double markOffset)
+{
+    s.setLineWidth(2);
+    s.setFontSize(8);
+    for (int i = 0; i <= 10; ++i) {
+        s.point({x - 50, y + markPitch * i + markOffset}, Blue);
+        if (i == 0) {
+            s.setPosition(x - 190, y);
+            s.printNumber(1);
+            s.setPosition(x - 150, y);
+            s.printNumber(0);
+        } else {
+            s.setPosition(x - 160, y + 120 * i);
+            s.printNumber(10 - i);
+        }
+    }
+}
+
+} // namespace orvel
