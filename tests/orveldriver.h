@@ -113,8 +113,8 @@ inline bool giveParameters(int lab, std::u32string_view initials = U"СПИ")
 {
     orvel::ModuleState &state = orvel::module();
     state.LabNo = qint16(lab);
-    const auto parameters =
-        orvel::initialsParameters(orvel::initialsIndexes(initials, orvel::kInitialsAlphabet), state.LabNo);
+    const auto parameters = orvel::initialsParameters(
+        orvel::initialsIndexes(initials, orvel::kInitialsAlphabet), state.LabNo);
     if (!parameters)
         return false;
     state.SupplyVoltage = parameters->supplyVoltage;

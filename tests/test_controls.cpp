@@ -159,7 +159,8 @@ void TestControls::captionsBreakAtBlanksOnly_data()
     QTest::newRow("fits") << "abc def" << 7 << QStringList{"abc def"};
     QTest::newRow("at the blank") << "abc def" << 6 << QStringList{"abc", "def"};
     QTest::newRow("not after a hyphen") << "ab-cd ef" << 4 << QStringList{"ab-cd", "ef"};
-    QTest::newRow("run of blanks swallowed at the break") << "ab    cd" << 5 << QStringList{"ab", "cd"};
+    QTest::newRow("run of blanks swallowed at the break")
+        << "ab    cd" << 5 << QStringList{"ab", "cd"};
     QTest::newRow("run of blanks kept inside a line") << "ab  cd" << 6 << QStringList{"ab  cd"};
     QTest::newRow("leading blanks kept") << "  ab" << 4 << QStringList{"  ab"};
     QTest::newRow("long word alone") << "a longword b" << 4 << QStringList{"a", "longword", "b"};
@@ -173,8 +174,10 @@ void TestControls::captionsBreakAtBlanksOnly()
     QFont font(QStringLiteral("Liberation Mono"));
     font.setPixelSize(12);
     const QFontMetrics metrics(font);
-    QCOMPARE(platform::captionLines(caption, metrics, metrics.horizontalAdvance(QString(widthInChars, QLatin1Char('x')))),
-             lines);
+    QCOMPARE(
+        platform::captionLines(caption, metrics,
+                               metrics.horizontalAdvance(QString(widthInChars, QLatin1Char('x')))),
+        lines);
 }
 
 QTEST_MAIN(TestControls)

@@ -23,17 +23,28 @@ void TestNumbers::formatNumber_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("text");
-    QTest::newRow("supply") << 218.0 << "0.00" << "218.00";
-    QTest::newRow("zero") << 0.0 << "0.00" << "0.00";
-    QTest::newRow("below one") << 0.25 << "0.00" << "0.25";
-    QTest::newRow("exact half to even") << 0.125 << "0.00" << "0.12";
-    QTest::newRow("binary just below") << 1.005 << "0.00" << "1.00";
-    QTest::newRow("single precision") << double(0.3f) << "0.00" << "0.30";
-    QTest::newRow("four decimals") << 0.5 << "0.0000" << "0.5000";
-    QTest::newRow("scale") << 1.234567 << "0.0000" << "1.2346";
-    QTest::newRow("negative") << -2.5 << "0.00" << "-2.50";
-    QTest::newRow("negative nothing") << -0.001 << "0.00" << "0.00";
-    QTest::newRow("whole picture") << 3.6 << "0" << "4";
+    QTest::newRow("supply") << 218.0 << "0.00"
+                            << "218.00";
+    QTest::newRow("zero") << 0.0 << "0.00"
+                          << "0.00";
+    QTest::newRow("below one") << 0.25 << "0.00"
+                               << "0.25";
+    QTest::newRow("exact half to even") << 0.125 << "0.00"
+                                        << "0.12";
+    QTest::newRow("binary just below") << 1.005 << "0.00"
+                                       << "1.00";
+    QTest::newRow("single precision") << double(0.3f) << "0.00"
+                                      << "0.30";
+    QTest::newRow("four decimals") << 0.5 << "0.0000"
+                                   << "0.5000";
+    QTest::newRow("scale") << 1.234567 << "0.0000"
+                           << "1.2346";
+    QTest::newRow("negative") << -2.5 << "0.00"
+                              << "-2.50";
+    QTest::newRow("negative nothing") << -0.001 << "0.00"
+                                      << "0.00";
+    QTest::newRow("whole picture") << 3.6 << "0"
+                                   << "4";
 }
 
 void TestNumbers::formatNumber()

@@ -104,9 +104,10 @@ void TestStartWindow::texts()
     QVERIFY(!start.windowIcon().isNull());
     QCOMPARE(start.Frame1->caption(), QStringLiteral("Лабораторные работы"));
     QCOMPARE(start.Op1->text(),
-             QStringLiteral("Исследование цепи переменного тока состоящей из сопротивления и конденсатора."));
-    QCOMPARE(start.Opt2->text(),
-             QStringLiteral("Исследование цепи переменного тока состоящей из сопротивления и индуктивной катушки."));
+             QStringLiteral(
+                 "Исследование цепи переменного тока состоящей из сопротивления и конденсатора."));
+    QCOMPARE(start.Opt2->text(), QStringLiteral("Исследование цепи переменного тока состоящей из "
+                                                "сопротивления и индуктивной катушки."));
     QCOMPARE(start.Cmd1->text(), QStringLiteral("В  Ы  Х  О  Д"));
     QCOMPARE(start.List1->count(), 1);
     QCOMPARE(start.Op1->palette().color(QPalette::WindowText), QColor(0, 0, 255));

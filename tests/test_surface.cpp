@@ -82,13 +82,41 @@ void TestSurface::positionAfterEachStep()
         {"print with line end", [&] { s.print(QStringLiteral("abc")); }, {0, 20 + lh}},
         {"empty line", [&] { s.emptyLine(); }, {0, 20 + 2 * lh}},
         {"number", [&] { s.printNumber(7); }, {0, 20 + 3 * lh}},
-        {"line", [&] { s.line({1, 2}, {30, 40}); }, {30, 40}},
-        {"line on", [&] { s.lineTo({50, 60}, QColor(Qt::red)); }, {50, 60}},
-        {"box", [&] { s.box({10, 10}, {20, 30}, Qt::blue); }, {20, 30}},
-        {"filled box", [&] { s.filledBox({40, 10}, {30, 20}, Qt::blue); }, {30, 20}},
-        {"circle", [&] { s.circle({100, 100}, 10); }, {100, 100}},
-        {"arc", [&] { s.arc({120, 100}, 10, 0, 1.57); }, {120, 100}},
-        {"point", [&] { s.point({70, 80}); }, {70, 80}},
+        {"line",
+         [&] {
+             s.line({1, 2}, {30, 40});
+         },
+         {30, 40}},
+        {"line on",
+         [&] {
+             s.lineTo({50, 60}, QColor(Qt::red));
+         },
+         {50, 60}},
+        {"box",
+         [&] {
+             s.box({10, 10}, {20, 30}, Qt::blue);
+         },
+         {20, 30}},
+        {"filled box",
+         [&] {
+             s.filledBox({40, 10}, {30, 20}, Qt::blue);
+         },
+         {30, 20}},
+        {"circle",
+         [&] {
+             s.circle({100, 100}, 10);
+         },
+         {100, 100}},
+        {"arc",
+         [&] {
+             s.arc({120, 100}, 10, 0, 1.57);
+         },
+         {120, 100}},
+        {"point",
+         [&] {
+             s.point({70, 80});
+         },
+         {70, 80}},
         {"point at an offset", [&] { s.pointAt(3, -4); }, {73, 76}},
         {"set y alone", [&] { s.setY(9); }, {73, 9}},
         {"clear", [&] { s.clear(); }, {0, 0}},
@@ -198,9 +226,12 @@ void TestSurface::arcs_data()
     QTest::addColumn<QList<double>>("drawn");
     QTest::addColumn<QList<double>>("notDrawn");
     // Angles of sample points on the circle: 0 is 3 o'clock, growing counter-clockwise.
-    QTest::newRow("lower right quarter") << 4.71 << 0.0 << QList<double>{5.5} << QList<double>{0.8, 2.4, 3.9};
-    QTest::newRow("upper right quarter") << 0.0 << 1.57 << QList<double>{0.8} << QList<double>{2.4, 3.9, 5.5};
-    QTest::newRow("right half") << 4.71 << 1.57 << QList<double>{5.5, 0.8, 0.0} << QList<double>{2.4, 3.9};
+    QTest::newRow("lower right quarter")
+        << 4.71 << 0.0 << QList<double>{5.5} << QList<double>{0.8, 2.4, 3.9};
+    QTest::newRow("upper right quarter")
+        << 0.0 << 1.57 << QList<double>{0.8} << QList<double>{2.4, 3.9, 5.5};
+    QTest::newRow("right half") << 4.71 << 1.57 << QList<double>{5.5, 0.8, 0.0}
+                                << QList<double>{2.4, 3.9};
 }
 
 void TestSurface::arcs()
@@ -218,7 +249,8 @@ void TestSurface::arcs()
     const QPointF c = canvas.window.toPixels(centre);
     const double r = radius * 632 / 5000;
     auto onCircle = [&](double angle) {
-        return canvas.atPixel(qRound(c.x() + r * std::cos(angle)), qRound(c.y() - r * std::sin(angle)));
+        return canvas.atPixel(qRound(c.x() + r * std::cos(angle)),
+                              qRound(c.y() - r * std::sin(angle)));
     };
     for (double angle : drawn)
         QVERIFY2(onCircle(angle) == QColor(Qt::blue), qPrintable(QString::number(angle)));
@@ -386,17 +418,20 @@ void TestSurface::layers()
     QCOMPARE(area->geometry().size(), QSize(40, 40));
     auto *shape = new platform::Shape(&canvas.window, QRect(300, 100, 40, 40));
     shape->setFillColour(Qt::white);
-    auto *button = new platform::PushButton(&canvas.window, QRect(400, 100, 60, 30), QStringLiteral("OK"));
+    auto *button =
+        new platform::PushButton(&canvas.window, QRect(400, 100, 60, 30), QStringLiteral("OK"));
     button->show();
 
     // Kept drawing lies under the lightweight controls.
-    canvas.surface.filledBox(canvas.window.toUnits({90, 90}), canvas.window.toUnits({350, 150}), Qt::red);
+    canvas.surface.filledBox(canvas.window.toUnits({90, 90}), canvas.window.toUnits({350, 150}),
+                             Qt::red);
     QCOMPARE(canvas.atPixel(110, 110), QColor(Qt::green));
     QCOMPARE(canvas.atPixel(320, 120), QColor(Qt::white));
 
     // Drawing made with kept drawing off lies over them, until the control repaints.
     canvas.surface.setKeptDrawing(false);
-    canvas.surface.filledBox(canvas.window.toUnits({90, 90}), canvas.window.toUnits({470, 150}), Qt::blue);
+    canvas.surface.filledBox(canvas.window.toUnits({90, 90}), canvas.window.toUnits({470, 150}),
+                             Qt::blue);
     QCOMPARE(canvas.atPixel(110, 110), QColor(Qt::blue));
     QCOMPARE(canvas.atPixel(320, 120), QColor(Qt::blue));
     shape->repaint();

@@ -72,7 +72,8 @@ void drawRows(Surface &surface, std::span<const PageRow> rows, std::int16_t labN
             surface.lineTo({at[0], at[1]}, ownColour(row));
             break;
         case PageRow::Step::Box:
-            surface.box({at[0], at[1]}, {at[2], at[3]}, ownColour(row).value_or(surface.foreColour()));
+            surface.box({at[0], at[1]}, {at[2], at[3]},
+                        ownColour(row).value_or(surface.foreColour()));
             break;
         case PageRow::Step::FilledBox:
             surface.filledBox({at[0], at[1]}, {at[2], at[3]},

@@ -15,7 +15,7 @@ class Surface;
 
 struct PageRow {
     enum class Step {
-        Style,     // only the position and style changes of the row
+        Style, // only the position and style changes of the row
         Clear,
         Print,     // text, with line end
         PrintStay, // text, staying on the line

@@ -21,9 +21,11 @@ void PageWindow::addNavigation(Navigation navigation, const QString &pictureName
         void (PageWindow::*clicked)();
     };
     Picture pictures[3] = {
-        {platform::twips(1680, 6240, 735, 495), resources::forwardPicture(), &PageWindow::forwardClicked},
+        {platform::twips(1680, 6240, 735, 495), resources::forwardPicture(),
+         &PageWindow::forwardClicked},
         {platform::twips(120, 6240, 615, 495), resources::backPicture(), &PageWindow::backClicked},
-        {platform::twips(840, 6240, 735, 495), resources::startPicture(), &PageWindow::startClicked},
+        {platform::twips(840, 6240, 735, 495), resources::startPicture(),
+         &PageWindow::startClicked},
     };
     if (navigation != Navigation::PictureBoxes) {
         const int forwardLeft = navigation == Navigation::MapAreas ? 1680 : 1440;
@@ -41,7 +43,8 @@ void PageWindow::addNavigation(Navigation navigation, const QString &pictureName
         if (navigation == Navigation::PictureBoxes) {
             auto *box = new platform::PictureBox(this, p.place, p.picture);
             box->setObjectName(name);
-            connect(box, &platform::PictureBox::clicked, this, [this, clicked] { (this->*clicked)(); });
+            connect(box, &platform::PictureBox::clicked, this,
+                    [this, clicked] { (this->*clicked)(); });
         } else {
             // An image area shows its picture at its own size; the border keeps the layout's box.
             auto *area = new platform::ImageArea(this, p.place);

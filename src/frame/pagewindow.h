@@ -28,7 +28,8 @@ class PageWindow : public platform::Window {
 public:
     // pictureName names the navigation pictures: "Pict" gives Pict1 (forward), Pict2 (back),
     // Pict3 (start).
-    PageWindow(Scale scale, Navigation navigation, const QString &pictureName = QStringLiteral("Pict"));
+    PageWindow(Scale scale, Navigation navigation,
+               const QString &pictureName = QStringLiteral("Pict"));
 
     Surface &surface() { return m_surface; }
 

@@ -18,7 +18,8 @@ StartWindow::StartWindow()
     setKeptDrawing(false);
 
     // The frame first, so that everything else stacks in front of it.
-    Frame1 = new platform::Frame(this, twips(0, 1080, 9495, 5655), QStringLiteral("Лабораторные работы"));
+    Frame1 = new platform::Frame(this, twips(0, 1080, 9495, 5655),
+                                 QStringLiteral("Лабораторные работы"));
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(interfaceFont(24, true, true));
     Frame1->setCaptionColour(QColor(255, 0, 0));
@@ -30,14 +31,15 @@ StartWindow::StartWindow()
 
     Op1 = new platform::OptionButton(
         this, twips(240, 2160, 8655, 735),
-        QStringLiteral("Исследование цепи переменного тока состоящей из сопротивления и конденсатора."));
+        QStringLiteral(
+            "Исследование цепи переменного тока состоящей из сопротивления и конденсатора."));
     Op1->setObjectName(QStringLiteral("Op1"));
     Op1->setFont(interfaceFont(13.5, true, true));
     Op1->setTextColour(QColor(0, 0, 255));
 
-    Opt2 = new platform::OptionButton(
-        this, twips(360, 3720, 8535, 855),
-        QStringLiteral("Исследование цепи переменного тока состоящей из сопротивления и индуктивной катушки."));
+    Opt2 = new platform::OptionButton(this, twips(360, 3720, 8535, 855),
+                                      QStringLiteral("Исследование цепи переменного тока состоящей "
+                                                     "из сопротивления и индуктивной катушки."));
     Opt2->setObjectName(QStringLiteral("Opt2"));
     Opt2->setFont(interfaceFont(13.5, true, true));
     Opt2->setTextColour(QColor(0, 192, 0));
@@ -46,10 +48,12 @@ StartWindow::StartWindow()
     Pict2->setObjectName(QStringLiteral("Pict2"));
     Pict3 = new platform::PictureBox(this, twips(840, 5880, 735, 615), resources::startPicture());
     Pict3->setObjectName(QStringLiteral("Pict3"));
-    Pict1 = new platform::PictureBox(this, twips(1680, 5880, 735, 615), resources::forwardPicture());
+    Pict1 =
+        new platform::PictureBox(this, twips(1680, 5880, 735, 615), resources::forwardPicture());
     Pict1->setObjectName(QStringLiteral("Pict1"));
 
-    Cmd1 = new platform::PushButton(this, twips(3360, 5880, 3375, 495), QStringLiteral("В  Ы  Х  О  Д"));
+    Cmd1 = new platform::PushButton(this, twips(3360, 5880, 3375, 495),
+                                    QStringLiteral("В  Ы  Х  О  Д"));
     Cmd1->setObjectName(QStringLiteral("Cmd1"));
     Cmd1->setFont(interfaceFont(12, true, true));
 

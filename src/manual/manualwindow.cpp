@@ -1,9 +1,9 @@
 #include "manualwindow.h"
 
-#include "manualpages.h"
 #include "frame/modulestate.h"
 #include "frame/startwindow.h"
 #include "frame/walk.h"
+#include "manualpages.h"
 
 namespace orvel {
 

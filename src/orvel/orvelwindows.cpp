@@ -16,7 +16,8 @@ void installOrvelWindows(Walk &walk)
     walk.setFactory(WindowKind::Elements, [](int) { return std::make_unique<ElementsWindow>(); });
     walk.setFactory(WindowKind::TerminalMap,
                     [](int lab) { return std::make_unique<TerminalMapWindow>(lab); });
-    walk.setFactory(WindowKind::Manual, [](int lab) { return std::make_unique<ManualWindow>(lab); });
+    walk.setFactory(WindowKind::Manual,
+                    [](int lab) { return std::make_unique<ManualWindow>(lab); });
     walk.setFactory(WindowKind::Questions,
                     [](int lab) { return std::make_unique<QuestionWindow>(lab); });
     walk.setFactory(WindowKind::Bench, [](int lab) {

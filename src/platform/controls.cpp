@@ -109,8 +109,8 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
         emit clicked();
@@ -193,8 +193,7 @@ void Frame::paintEvent(QPaintEvent *)
         const QRect caption(8, 0, metrics.horizontalAdvance(m_caption) + 4, metrics.height());
         painter.fillRect(caption, palette().color(QPalette::Window));
         painter.setPen(m_captionColour);
-        painter.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_caption);
+        painter.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
     }
 }
 
@@ -214,7 +213,8 @@ void PushButton::paintEvent(QPaintEvent *)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     painter.setPen(palette().color(QPalette::ButtonText));
-    const QRect textArea = rect().adjusted(3, 3, -3, -3).translated(isDown() ? QPoint(1, 1) : QPoint());
+    const QRect textArea =
+        rect().adjusted(3, 3, -3, -3).translated(isDown() ? QPoint(1, 1) : QPoint());
     drawCaption(painter, textArea, text(), Qt::AlignHCenter);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

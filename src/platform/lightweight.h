@@ -56,7 +56,11 @@ public:
     // The area takes the picture's size.
     void setPicture(const QImage &picture);
     QImage picture() const { return m_picture; }
-    void setBorder(bool thin) { m_border = thin; repaint(); }
+    void setBorder(bool thin)
+    {
+        m_border = thin;
+        repaint();
+    }
     void setCursorShape(Qt::CursorShape shape);
     Qt::CursorShape cursorShape() const { return m_cursor; }
 
@@ -81,9 +85,21 @@ class Shape : public LightweightControl {
 public:
     using LightweightControl::LightweightControl;
 
-    void setFillColour(const QColor &colour) { m_fill = colour; repaint(); }
-    void setBorderColour(const QColor &colour) { m_border = colour; repaint(); }
-    void setRounded(bool rounded) { m_rounded = rounded; repaint(); }
+    void setFillColour(const QColor &colour)
+    {
+        m_fill = colour;
+        repaint();
+    }
+    void setBorderColour(const QColor &colour)
+    {
+        m_border = colour;
+        repaint();
+    }
+    void setRounded(bool rounded)
+    {
+        m_rounded = rounded;
+        repaint();
+    }
     void paint(QPainter &painter) const override;
 
 private:
