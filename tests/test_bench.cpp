@@ -28,12 +28,6 @@ Q_DECLARE_METATYPE(orvel::Lab)
 
 namespace {
 
-const QColor Red(255, 0, 0);
-const QColor Green(0, 255, 0);
-const QColor Blue(0, 0, 255);
-const QColor Yellow(255, 255, 0);
-const QColor White(255, 255, 255);
-const QColor Black(0, 0, 0);
 const QColor Grey(192, 192, 192);
 
 QPoint pixelOf(QPointF units)
@@ -442,7 +436,7 @@ void TestBench::atRest()
     QCOMPARE(mode(), QStringLiteral("view"));
     QCOMPARE(module().PageNo, qint16(3));
 
-    QCOMPARE(shownAt({1390, 4880}), Yellow.rgb() & 0xFFFFFF);
+    QCOMPARE(shownAt({1390, 4880}), (Yellow & 0xFFFFFF));
     QVERIFY2(textDiffers({1380, 4600}, {2550, 4900}, Blue, {1420, 4630}, 14, Red,
                          QString(27, QLatin1Char(' ')))
                  .isEmpty(),
@@ -589,7 +583,7 @@ void TestBench::sixteenthWireStartsWork()
     for (platform::ImageArea *area : bench().terminals)
         QCOMPARE(area->cursorShape(), Qt::ArrowCursor);
 
-    QCOMPARE(shownAt({1390, 4880}), Yellow.rgb() & 0xFFFFFF);
+    QCOMPARE(shownAt({1390, 4880}), (Yellow & 0xFFFFFF));
     const QString panel = textDiffers({1380, 4600}, {2550, 4900}, Green, {1420, 4630}, 14, Red,
                                       QStringLiteral("   Р А Б О Т А   "));
     QVERIFY2(panel.isEmpty(), qPrintable(panel));
@@ -754,7 +748,7 @@ void TestBench::drawingAfterFirstTaskGoesWithHideAndShow()
     const QPointF end(last.x, last.y);
     const QRgb picture = shownAt(end);
     step(QStringLiteral("wire:2"));
-    QCOMPARE(shownAt(end), Red.rgb() & 0xFFFFFF);
+    QCOMPARE(shownAt(end), (Red & 0xFFFFFF));
     step(QStringLiteral("fwd"));
     step(QStringLiteral("p21back"));
     QCOMPARE(shownAt(end), picture);

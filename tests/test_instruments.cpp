@@ -26,12 +26,6 @@ Q_DECLARE_METATYPE(orvel::Lab)
 
 namespace {
 
-const QRgb Red = qRgb(255, 0, 0) & 0xFFFFFF;
-const QRgb Blue = qRgb(0, 0, 255) & 0xFFFFFF;
-const QRgb Magenta = qRgb(255, 0, 255) & 0xFFFFFF;
-const QRgb Cyan = qRgb(0, 255, 255) & 0xFFFFFF;
-const QRgb White = qRgb(255, 255, 255) & 0xFFFFFF;
-
 QPoint pixelOf(QPointF units)
 {
     return QPoint(qRound(units.x() * 632 / 5000), qRound(units.y() * 453 / 5000));
@@ -80,7 +74,8 @@ private:
     void step(const QString &what);
     void steps(const QStringList &list);
     void chooseItem(platform::ListBox *list, int index);
-    QRgb shownAt(QPointF units) { return bench().pixelAt(pixelOf(units)) & 0xFFFFFF; }
+    // Opaque, as the named colours are.
+    QRgb shownAt(QPointF units) { return bench().pixelAt(pixelOf(units)) | 0xFF000000; }
     // Whether the colour shows at the point or at one of its eight neighbours.
     bool showsNear(QPointF units, QRgb colour);
     QString regionDiffers(QRectF units, const std::function<void(Surface &)> &draw);
@@ -194,7 +189,7 @@ bool TestInstruments::showsNear(QPointF units, QRgb colour)
     const QPoint centre = pixelOf(units);
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            if ((bench().pixelAt(centre + QPoint(dx, dy)) & 0xFFFFFF) == colour)
+            if ((bench().pixelAt(centre + QPoint(dx, dy)) | 0xFF000000) == colour)
                 return true;
         }
     }

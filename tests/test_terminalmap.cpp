@@ -20,8 +20,9 @@ using orveltest::Picture;
 
 namespace {
 
-constexpr QRgb Green = 0x00FF00;
-constexpr QRgb Blue = 0x0000FF;
+// Colours as the map shows them, without their alpha.
+constexpr QRgb RingGreen = 0x00FF00;
+constexpr QRgb LabelBlue = 0x0000FF;
 
 QRgb rgbOf(QRgb pixel)
 {
@@ -60,7 +61,7 @@ LabelInk labelInk(const QString &text, double shift)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
-    painter.setPen(QColor(Blue));
+    painter.setPen(QColor(LabelBlue));
     painter.drawText(QPointF(4 + shift, 4 + metrics.ascent()), text);
     painter.end();
 
@@ -219,7 +220,7 @@ QStringList TestTerminalMap::uncircled(int lab)
                 const QPoint at(int(std::floor(centre.x() + d * std::cos(angle))),
                                 int(std::floor(centre.y() + d * std::sin(angle))));
                 const QRgb shown = shownAt(lab, at);
-                green = shown == Green;
+                green = shown == RingGreen;
                 hidden = hidden ||
                          (qBlue(shown) >= qRed(shown) + 60 && shown != rgbOf(picture.pixel(at)));
             }
@@ -261,8 +262,8 @@ std::pair<int, int> TestTerminalMap::gridWidths(int lab)
     int across = 0;
     int down = 0;
     for (int d = -4; d <= 4; ++d) {
-        across += shownAt(lab, vertical + QPoint(d, 0)) == Blue;
-        down += shownAt(lab, horizontal + QPoint(0, d)) == Blue;
+        across += shownAt(lab, vertical + QPoint(d, 0)) == LabelBlue;
+        down += shownAt(lab, horizontal + QPoint(0, d)) == LabelBlue;
     }
     return {across, down};
 }

@@ -5,7 +5,6 @@
 namespace orvel {
 
 namespace {
-const QColor Blue(0, 0, 255);
 // The grid's lines run a little past its last division, as they always have.
 constexpr double GridLineDown = 1820;
 constexpr double GridLineAcross = 2080.696;

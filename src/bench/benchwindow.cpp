@@ -3,6 +3,7 @@
 #include "benchdrawing.h"
 #include "frame/modulestate.h"
 #include "frame/startwindow.h"
+#include "frame/surface.h"
 #include "frame/walk.h"
 #include "platform/controls.h"
 #include "platform/lightweight.h"
@@ -16,15 +17,7 @@ namespace orvel {
 
 namespace {
 
-const QColor Black = QColor::fromRgb(fromBgr(0x000000));
-const QColor Red = QColor::fromRgb(fromBgr(0x0000FF));
-const QColor Green = QColor::fromRgb(fromBgr(0x00FF00));
-const QColor Blue = QColor::fromRgb(fromBgr(0xFF0000));
-const QColor Yellow = QColor::fromRgb(fromBgr(0x00FFFF));
-const QColor White = QColor::fromRgb(fromBgr(0xFFFFFF));
 const QColor Grey = QColor::fromRgb(fromBgr(0xC0C0C0));
-const QColor Magenta = QColor::fromRgb(fromBgr(0xFF00FF));
-const QColor Cyan = QColor::fromRgb(fromBgr(0xFFFF00));
 
 // The status panel under the bench and where its text starts.
 constexpr QPointF PanelCorner(1380, 4600);

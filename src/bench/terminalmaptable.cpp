@@ -8,10 +8,6 @@ namespace {
 
 using Step = PageRow::Step;
 
-constexpr QRgb Black = fromBgr(0x000000);
-constexpr QRgb Green = fromBgr(0x00FF00);
-constexpr QRgb Blue = fromBgr(0xFF0000);
-constexpr QRgb Yellow = fromBgr(0x00FFFF);
 constexpr std::uint8_t RcLab = PageRow::Lab(1);
 constexpr std::uint8_t RlLab = PageRow::Lab(2);
 

@@ -3,6 +3,7 @@
 #include "benchdrawing.h"
 #include "frame/modulestate.h"
 #include "frame/startwindow.h"
+#include "frame/surface.h"
 #include "frame/walk.h"
 #include "platform/controls.h"
 #include "platform/lightweight.h"
@@ -13,7 +14,6 @@ namespace orvel {
 
 namespace {
 
-const QColor Blue = QColor::fromRgb(fromBgr(0xFF0000));
 const QColor Grey = QColor::fromRgb(fromBgr(0xC0C0C0));
 
 Lab labOf(int lab)

@@ -3,6 +3,7 @@
 #include "modulestate.h"
 #include "pagerows.h"
 #include "startwindow.h"
+#include "surface.h"
 #include "walk.h"
 
 namespace orvel {
@@ -11,8 +12,6 @@ namespace {
 
 using Step = PageRow::Step;
 
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Blue = qRgb(0, 0, 255);
 constexpr std::uint8_t AnyChosenLab = PageRow::Lab(1) | PageRow::Lab(2);
 
 // Page 2. After the label every line flows from the left edge; leading blanks indent. The

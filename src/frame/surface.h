@@ -28,6 +28,16 @@ constexpr quint32 toBgr(QRgb rgb)
     return quint32(qRed(rgb)) | quint32(qGreen(rgb)) << 8 | quint32(qBlue(rgb)) << 16;
 }
 
+// The named colours the pages are drawn in: the pure values.
+constexpr QRgb Black = fromBgr(0x000000);
+constexpr QRgb Red = fromBgr(0x0000FF);
+constexpr QRgb Green = fromBgr(0x00FF00);
+constexpr QRgb Blue = fromBgr(0xFF0000);
+constexpr QRgb Yellow = fromBgr(0x00FFFF);
+constexpr QRgb Magenta = fromBgr(0xFF00FF);
+constexpr QRgb Cyan = fromBgr(0xFFFF00);
+constexpr QRgb White = fromBgr(0xFFFFFF);
+
 // The suite's page font at a size in points, before bold, italic and underline.
 QFont pageFont(double points);
 // The height of one printed line, in pixels, at a font size: the page layouts are built on

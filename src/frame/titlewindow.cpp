@@ -4,6 +4,7 @@
 #include "pagerows.h"
 #include "platform/controls.h"
 #include "startwindow.h"
+#include "surface.h"
 #include "walk.h"
 
 #include <limits>
@@ -14,10 +15,6 @@ namespace {
 
 using Step = PageRow::Step;
 
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Red = qRgb(255, 0, 0);
-constexpr QRgb Blue = qRgb(0, 0, 255);
-constexpr QRgb Cyan = fromBgr(0xFFFF00);
 constexpr std::uint8_t RcLab = PageRow::Lab(1);
 constexpr std::uint8_t RlLab = PageRow::Lab(2);
 

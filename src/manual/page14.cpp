@@ -1,5 +1,7 @@
 #include "manualpages.h"
 
+#include "frame/surface.h"
+
 #include <cmath>
 #include <variant>
 #include <vector>
@@ -10,7 +12,6 @@ namespace {
 
 using Step = PageRow::Step;
 
-constexpr QRgb Black = qRgb(0, 0, 0);
 // The sine symbol's dots are all but black: colour value 1.
 constexpr QRgb SineRed = qRgb(1, 0, 0);
 constexpr std::uint8_t RcLab = PageRow::Lab(1);

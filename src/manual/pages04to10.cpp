@@ -1,18 +1,16 @@
 #include "manualpages.h"
 
+#include "frame/surface.h"
+
 namespace orvel {
 
 namespace {
 
 using Step = PageRow::Step;
 
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Blue = qRgb(0, 0, 255);
-constexpr QRgb Red = qRgb(255, 0, 0);
-constexpr QRgb Magenta = qRgb(255, 0, 255);
 constexpr QRgb Grey = qRgb(190, 190, 190);
 constexpr QRgb DarkRed = qRgb(140, 0, 0);
-constexpr QRgb Green = qRgb(0, 145, 0);
+constexpr QRgb FigureGreen = qRgb(0, 145, 0);
 constexpr std::uint8_t RcLab = PageRow::Lab(1);
 constexpr std::uint8_t RlLab = PageRow::Lab(2);
 
@@ -131,12 +129,12 @@ const PageRow Page7[] = {
     {.labs = RlLab, .step = Step::FilledBox, .at = {FigX - 3, FigY - 5, FigX - 1, FigY - 3}, .own = DarkRed},
     {.labs = RlLab, .step = Step::FilledBox, .at = {FigX - 3, FigY + 15, FigX + 17, FigY + 17}, .own = Black},
     {.labs = RlLab, .step = Step::FilledBox, .at = {FigX - 3, FigY + 17, FigX - 1, FigY + 19}, .own = DarkRed},
-    {.labs = RlLab, .step = Step::FilledBox, .at = {FigX + 2, FigY - 14, FigX + 12, FigY - 3}, .own = Green},
-    {.labs = RlLab, .step = Step::FilledBox, .at = {FigX + 12, FigY - 14, FigX + 20, FigY - 5}, .own = Green},
-    {.labs = RlLab, .step = Step::FilledBox, .at = {FigX + 2, FigY + 17, FigX + 12, FigY + 28}, .own = Green},
-    {.labs = RlLab, .step = Step::FilledBox, .at = {FigX + 12, FigY + 19, FigX + 20, FigY + 28}, .own = Green},
+    {.labs = RlLab, .step = Step::FilledBox, .at = {FigX + 2, FigY - 14, FigX + 12, FigY - 3}, .own = FigureGreen},
+    {.labs = RlLab, .step = Step::FilledBox, .at = {FigX + 12, FigY - 14, FigX + 20, FigY - 5}, .own = FigureGreen},
+    {.labs = RlLab, .step = Step::FilledBox, .at = {FigX + 2, FigY + 17, FigX + 12, FigY + 28}, .own = FigureGreen},
+    {.labs = RlLab, .step = Step::FilledBox, .at = {FigX + 12, FigY + 19, FigX + 20, FigY + 28}, .own = FigureGreen},
     // The armature: a bar standing apart from the core.
-    {.labs = RlLab, .step = Step::FilledBox, .at = {FigX + 22, FigY - 14, FigX + 30, FigY + 28}, .own = Green},
+    {.labs = RlLab, .step = Step::FilledBox, .at = {FigX + 22, FigY - 14, FigX + 30, FigY + 28}, .own = FigureGreen},
     {.labs = RlLab, .x = 60, .y = 180, .colour = Black, .size = 14, .text = u"сердечник"},
     {.labs = RlLab, .step = Step::Line, .at = {FigX + 2, FigY + 23, FigX - 9, FigY + 25}},
     {.labs = RlLab, .x = 140, .y = 160, .text = u"якорь"},

@@ -1,13 +1,13 @@
 #include "manualpages.h"
 
+#include "frame/surface.h"
+
 namespace orvel {
 
 namespace {
 
 using Step = PageRow::Step;
 
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr std::uint8_t RcLab = PageRow::Lab(1);
 constexpr std::uint8_t RlLab = PageRow::Lab(2);
 

@@ -1,13 +1,13 @@
 #include "manualpages.h"
 
+#include "frame/surface.h"
+
 namespace orvel {
 
 namespace {
 
 using Step = PageRow::Step;
 
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Blue = qRgb(0, 0, 255);
 constexpr QRgb CourseGreen = qRgb(0, 130, 0);
 constexpr std::uint8_t RcLab = PageRow::Lab(1);
 constexpr std::uint8_t RlLab = PageRow::Lab(2);

@@ -1,5 +1,7 @@
 #include "manualpages.h"
 
+#include "frame/surface.h"
+
 #include <vector>
 
 namespace orvel {
@@ -7,8 +9,6 @@ namespace orvel {
 namespace {
 
 using Step = PageRow::Step;
-
-constexpr QRgb Black = qRgb(0, 0, 0);
 
 // A blank result table: two settings columns, then n narrow columns, under a header of two
 // rows. The body has no row lines; every column is one tall box.

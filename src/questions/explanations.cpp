@@ -1,15 +1,13 @@
 #include "explanations.h"
 
 #include "answertable.h"
+#include "frame/surface.h"
 
 namespace orvel {
 
 namespace {
 
 using Step = PageRow::Step;
-
-constexpr QRgb Green = qRgb(0, 255, 0);
-constexpr QRgb Blue = qRgb(0, 0, 255);
 
 // The text blocks: at most 43 characters a line, so that each fits the result area at 10 points.
 // In the symbols and formulas the letters are Latin.

@@ -5,6 +5,7 @@
 #include "frame/modulestate.h"
 #include "frame/pagerows.h"
 #include "frame/startwindow.h"
+#include "frame/surface.h"
 #include "frame/walk.h"
 #include "platform/controls.h"
 #include "platform/lightweight.h"
@@ -15,11 +16,6 @@ namespace orvel {
 namespace {
 
 using Step = PageRow::Step;
-
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Red = fromBgr(0x0000FF);
-constexpr QRgb Blue = fromBgr(0xFF0000);
-constexpr QRgb Magenta = fromBgr(0xFF00FF);
 
 // What every call draws, whatever the page number: the title, the heading above the result area
 // and the prompt. It leaves black, 12 points, bold, not italic, which the wrong-answer verdict
