@@ -28,8 +28,6 @@ Q_DECLARE_METATYPE(orvel::Lab)
 
 namespace {
 
-const QColor Grey(192, 192, 192);
-
 QPoint pixelOf(QPointF units)
 {
     return QPoint(qRound(units.x() * 632 / 5000), qRound(units.y() * 453 / 5000));

@@ -5,18 +5,19 @@
 namespace orvel {
 
 namespace {
-// The grid's lines run a little past its last division, as they always have.
+// The lengths the layout gives the lines: the vertical ones reach 12 units below the lowest
+// horizontal line, the horizontal ones stop 4.3 units short of the last vertical line.
 constexpr double GridLineDown = 1820;
 constexpr double GridLineAcross = 2080.696;
 } // namespace
 
 void drawScopeGrid(Surface &s, QPointF topLeft, double divisionWidth, double divisionHeight)
 {
-    for (int i = 0; i <= 15; ++i) {
+    for (int i = 0; i <= ScopeColumns; ++i) {
         const double x = topLeft.x() + i * divisionWidth;
         s.line({x, topLeft.y()}, {x, topLeft.y() + GridLineDown}, Blue);
     }
-    for (int j = 0; j <= 8; ++j) {
+    for (int j = 0; j <= ScopeRows; ++j) {
         const double y = topLeft.y() + j * divisionHeight;
         s.line({topLeft.x(), y}, {topLeft.x() + GridLineAcross, y}, Blue);
     }

@@ -1,5 +1,7 @@
 #include "benchlayout.h"
 
+#include "platform/window.h"
+
 namespace orvel {
 
 namespace {
@@ -94,6 +96,24 @@ const BenchLayout RlLayout{
 const BenchLayout &benchLayout(Lab lab)
 {
     return lab == Lab::RL ? RlLayout : RcLayout;
+}
+
+QRect placeRect(const ControlPlace &place)
+{
+    return platform::twips(place.left, place.top, place.width, place.height);
+}
+
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QStringList listItems(std::span<const std::string_view> texts)
+{
+    QStringList items;
+    for (std::string_view text : texts)
+        items << latin1(text);
+    return items;
 }
 
 } // namespace orvel

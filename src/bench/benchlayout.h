@@ -1,10 +1,16 @@
 #pragma once
 // Where the controls of each bench stand and what else tells the two benches apart: the table
-// that feeds the one bench window. Positions and sizes in twips, as the layout gives them.
+// that feeds the one bench window. Positions and sizes in twips, as the layout gives them. The
+// terminal map makes its copies of the bench's controls from places of the same kind.
 
+#include "frame/surface.h"
 #include "wireroutes.h"
 
+#include <QRect>
+#include <QStringList>
+
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -56,5 +62,15 @@ struct BenchLayout {
 inline constexpr std::array<std::array<int, 3>, 3> TraceLeads{{{0, 2, 3}, {0, 4, 5}, {1, 2, 3}}};
 
 const BenchLayout &benchLayout(Lab lab);
+
+// The grey of the scale list and the scale box, and of the capacitor's face.
+inline constexpr QRgb Grey = fromBgr(0xC0C0C0);
+
+// The pixels a place covers on the window.
+QRect placeRect(const ControlPlace &place);
+
+// Names and list items are plain ASCII text in the tables.
+QString latin1(std::string_view text);
+QStringList listItems(std::span<const std::string_view> texts);
 
 } // namespace orvel

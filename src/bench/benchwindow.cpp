@@ -17,8 +17,6 @@ namespace orvel {
 
 namespace {
 
-const QColor Grey = QColor::fromRgb(fromBgr(0xC0C0C0));
-
 // The status panel under the bench and where its text starts.
 constexpr QPointF PanelCorner(1380, 4600);
 constexpr QPointF PanelOpposite(2550, 4900);
@@ -32,11 +30,8 @@ constexpr QPointF V2Readout(300, 210);
 constexpr QPointF V3Readout(1900, 210);
 constexpr QPointF V1Readout(3000, 4120);
 
-// The oscilloscope: the grid's lines reach this far from its top left corner, the curves are
-// sampled every SweepStep units up to SweepEnd, and a point of the white ground below the
-// oscilloscope gives the colour that paints old probe leads over.
-constexpr int GridColumns = 15;
-constexpr int GridRows = 8;
+// The oscilloscope: the curves are sampled every SweepStep units up to SweepEnd, and a point of
+// the white ground below the oscilloscope gives the colour that paints old probe leads over.
 constexpr qint16 SweepEnd = 2080;
 constexpr qint16 SweepStep = 80;
 constexpr QPointF EraseColourAt(4500, 2500);
@@ -45,16 +40,6 @@ constexpr QPointF EraseColourAt(4500, 2500);
 constexpr double SwitchHitLeft = 160;
 constexpr double SwitchHitRight = 420;
 constexpr double SwitchHitBottom = 120;
-
-QRect placeRect(const ControlPlace &place)
-{
-    return platform::twips(place.left, place.top, place.width, place.height);
-}
-
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 QString reading(double value)
 {
@@ -125,15 +110,9 @@ void BenchWindow::createControls()
         terminals[i] = area;
     }
 
-    auto items = [](const std::array<std::string_view, 3> &texts) {
-        QStringList list;
-        for (std::string_view text : texts)
-            list << latin1(text);
-        return list;
-    };
-    faz = new platform::ListBox(this, placeRect(m_layout.faz), items(m_layout.fazItems));
+    faz = new platform::ListBox(this, placeRect(m_layout.faz), listItems(m_layout.fazItems));
     faz->setObjectName(QStringLiteral("faz"));
-    mash = new platform::ListBox(this, placeRect(m_layout.mash), items(m_layout.mashItems));
+    mash = new platform::ListBox(this, placeRect(m_layout.mash), listItems(m_layout.mashItems));
     mash->setObjectName(QStringLiteral("mash"));
     mash->setBackgroundColour(Grey);
     masht = new platform::TextBox(this, placeRect(m_layout.masht));
@@ -158,10 +137,10 @@ void BenchWindow::Load()
 {
     Surface &s = surface();
     SliderBase = 2520;
-    GridDX = 139;
-    GridDY = 226;
-    GridX0 = qint16(platform::roundHalfEven(2816.456));
-    GridY0 = qint16(platform::roundHalfEven(154.5254));
+    GridDX = ScopeDivisionWidth;
+    GridDY = ScopeDivisionHeight;
+    GridX0 = qint16(platform::roundHalfEven(ScopeGridLeft));
+    GridY0 = qint16(platform::roundHalfEven(ScopeGridTop));
     ScopeMid = GridDY * 4 + GridY0;
     drawScopeGrid(s, QPointF(GridX0, GridY0), GridDX, GridDY);
 
@@ -179,7 +158,7 @@ void BenchWindow::Load()
     // The rheostat's scale reads 10 at the top and 0 at the bottom, a blue mark beside each
     // number.
     RheoScaleX = qint16(m_layout.rheoScaleX);
-    RheoScaleY = 1275;
+    RheoScaleY = RheoScaleTop;
     drawRheostatScale(s, RheoScaleX, RheoScaleY, m_layout.rheoMarkPitch, m_layout.rheoMarkOffset);
     Beginust();
 }
@@ -392,11 +371,11 @@ void BenchWindow::ShowReadings()
 
     s.setLineWidth(1);
     s.filledBox(QPointF(GridX0 - 10, GridY0),
-                QPointF(GridX0 + GridColumns * GridDX, GridY0 + GridRows * GridDY), Cyan);
+                QPointF(GridX0 + ScopeColumns * GridDX, GridY0 + ScopeRows * GridDY), Cyan);
     drawScopeGrid(s, QPointF(GridX0, GridY0), GridDX, GridDY);
     s.setLineWidth(2);
     const double middle = GridY0 + 4 * GridDY;
-    s.line(QPointF(GridX0, middle), QPointF(GridX0 + GridColumns * GridDX, middle), White);
+    s.line(QPointF(GridX0, middle), QPointF(GridX0 + ScopeColumns * GridDX, middle), White);
     if (SwitchOn == 0) {
         UScale = 0;
         IScale = 0;

@@ -31,7 +31,6 @@ const TerminalMapTable RcMap{
     {"Image1", 120, 2880, 540, 630},
     ControlPlace{"Image2", 1800, 3480, 555, 60},
     std::nullopt,
-    933,
 };
 
 const TerminalMapTable RlMap{
@@ -47,7 +46,6 @@ const TerminalMapTable RlMap{
     {"Viklraz", 120, 2880, 540, 630},
     std::nullopt,
     ControlPlace{"Jkorr", 3600, 2880, 330, 1410},
-    783,
 };
 
 // On the R-L map "масштаб" stays bold from "фаза", and the rheostat scale after it too.
@@ -58,51 +56,41 @@ const PageRow ListLabels[] = {
     {.labs = RlLab, .x = 4400, .y = 2210, .text = u"масштаб"},
 };
 
+// The capacitor's setting 0 on its face and the status panel, empty.
+const PageRow PanelRows[] = {
+    {.labs = RcLab, .x = 1820, .y = 2550, .colour = Black, .size = 14, .bold = true,
+     .step = Step::Number, .number = 0},
+    {.lineWidth = 5, .step = Step::FilledBox, .at = {1380, 4600, 2550, 4900}, .own = Blue},
+    {.step = Step::Box, .at = {1380, 4600, 2550, 4900}, .own = Yellow},
+};
+
 // Each circle is round its terminal as the bench picture draws it. The switch's terminals stand
 // just above the bottom of their press areas, where the switch's legs reach them, and terminal 2
 // of H1 on the R-C bench inside its press area.
-const PageRow TerminalRows[] = {
-    // The capacitor's setting 0 on its face.
-    {.labs = RcLab, .x = 1820, .y = 2550, .colour = Black, .size = 14, .bold = true,
-     .step = Step::Number, .number = 0},
-    // The status panel, empty.
-    {.lineWidth = 5, .step = Step::FilledBox, .at = {1380, 4600, 2550, 4900}, .own = Blue},
-    {.step = Step::Box, .at = {1380, 4600, 2550, 4900}, .own = Yellow},
+const MapCircle RcCircles[] = {
+    {"V21", {205, 640}, 60},   {"V22", {745, 652}, 60},   {"V31", {1794, 640}, 60},
+    {"V32", {2340, 640}, 60},  {"SA1", {112, 2610}, 50},  {"SA2", {300, 2610}, 50},
+    {"R11", {925, 2825}, 60},  {"R12", {1115, 1060}, 60}, {"H11", {1730, 1281}, 50},
+    {"H12", {1730, 1550}, 50}, {"C11", {1875, 2030}, 60}, {"C12", {2150, 2030}, 60},
+    {"H21", {3950, 3090}, 50}, {"H22", {4170, 3090}, 50}, {"A11", {250, 3890}, 60},
+    {"A12", {799, 3896}, 60},  {"WI1", {1368, 3852}, 60}, {"WI2", {1574, 3852}, 60},
+    {"WU1", {1906, 3852}, 60}, {"WU2", {2128, 3852}, 60}, {"V11", {2935, 3870}, 60},
+    {"V12", {3488, 3870}, 60}, {"SC2", {4454, 4105}, 60}, {"SC1", {4440, 4630}, 60},
+};
+const MapCircle RlCircles[] = {
+    {"V21", {205, 640}, 60},   {"V22", {745, 652}, 60},   {"V31", {1794, 640}, 60},
+    {"V32", {2340, 640}, 60},  {"SA1", {112, 2610}, 50},  {"SA2", {300, 2610}, 50},
+    {"R11", {780, 2825}, 60},  {"R12", {950, 1060}, 60},  {"H11", {1600, 1251}, 50},
+    {"H12", {1600, 1500}, 50}, {"L11", {1500, 2430}, 60}, {"L12", {1500, 2870}, 60},
+    {"H21", {3950, 3090}, 50}, {"H22", {4170, 3090}, 50}, {"A11", {250, 3890}, 60},
+    {"A12", {799, 3896}, 60},  {"WI1", {1368, 3852}, 60}, {"WI2", {1574, 3852}, 60},
+    {"WU1", {1906, 3852}, 60}, {"WU2", {2128, 3852}, 60}, {"V11", {2935, 3870}, 60},
+    {"V12", {3488, 3870}, 60}, {"SC2", {4454, 4105}, 60}, {"SC1", {4440, 4630}, 60},
+};
 
-    // Terminal circles: centre and radius.
-    {.colour = Green, .lineWidth = 2, .step = Step::Circle, .at = {205, 640, 60}}, // V21
-    {.step = Step::Circle, .at = {745, 652, 60}},                                  // V22
-    {.step = Step::Circle, .at = {1794, 640, 60}},                                 // V31
-    {.step = Step::Circle, .at = {2340, 640, 60}},                                 // V32
-    {.step = Step::Circle, .at = {112, 2610, 50}},                                 // SA1
-    {.step = Step::Circle, .at = {300, 2610, 50}},                                 // SA2
-    {.labs = RcLab, .step = Step::Circle, .at = {925, 2825, 60}},                  // R11
-    {.labs = RlLab, .step = Step::Circle, .at = {780, 2825, 60}},
-    {.labs = RcLab, .step = Step::Circle, .at = {1115, 1060, 60}},                 // R12
-    {.labs = RlLab, .step = Step::Circle, .at = {950, 1060, 60}},
-    {.labs = RcLab, .step = Step::Circle, .at = {1730, 1281, 50}},                 // H11
-    {.labs = RlLab, .step = Step::Circle, .at = {1600, 1251, 50}},
-    {.labs = RcLab, .step = Step::Circle, .at = {1730, 1550, 50}},                 // H12
-    {.labs = RlLab, .step = Step::Circle, .at = {1600, 1500, 50}},
-    {.labs = RcLab, .step = Step::Circle, .at = {1875, 2030, 60}},                 // C11
-    {.labs = RlLab, .step = Step::Circle, .at = {1500, 2430, 60}},                 // L11
-    {.labs = RcLab, .step = Step::Circle, .at = {2150, 2030, 60}},                 // C12
-    {.labs = RlLab, .step = Step::Circle, .at = {1500, 2870, 60}},                 // L12
-    {.step = Step::Circle, .at = {3950, 3090, 50}},                                // H21
-    {.step = Step::Circle, .at = {4170, 3090, 50}},                                // H22
-    {.step = Step::Circle, .at = {250, 3890, 60}},                                 // A11
-    {.step = Step::Circle, .at = {799, 3896, 60}},                                 // A12
-    {.step = Step::Circle, .at = {1368, 3852, 60}},                                // WI1
-    {.step = Step::Circle, .at = {1574, 3852, 60}},                                // WI2
-    {.step = Step::Circle, .at = {1906, 3852, 60}},                                // WU1
-    {.step = Step::Circle, .at = {2128, 3852, 60}},                                // WU2
-    {.step = Step::Circle, .at = {2935, 3870, 60}},                                // V11
-    {.step = Step::Circle, .at = {3488, 3870, 60}},                                // V12
-    {.step = Step::Circle, .at = {4454, 4105, 60}},                                // SC2
-    {.step = Step::Circle, .at = {4440, 4630, 60}},                                // SC1
-
-    // Terminal labels, number first. The R-C map keeps bold from the capacitor's face; the
-    // R-L map sets it and leaves the line width at 2.
+// Terminal labels, number first. The R-C map keeps bold from the capacitor's face; the R-L map
+// sets it and leaves the line width at 2.
+const PageRow LabelRows[] = {
     {.labs = RcLab, .colour = Blue, .size = 10, .lineWidth = 1, .step = Step::Style},
     {.labs = RlLab, .colour = Blue, .size = 10, .bold = true, .step = Step::Style},
     {.x = 2840, .y = 3500, .text = u"1V1           2V1"},
@@ -140,9 +128,21 @@ std::span<const PageRow> mapListLabelRows()
     return ListLabels;
 }
 
-std::span<const PageRow> mapTerminalRows()
+std::span<const PageRow> mapPanelRows()
 {
-    return TerminalRows;
+    return PanelRows;
+}
+
+std::span<const MapCircle> mapCircles(Lab lab)
+{
+    if (lab == Lab::RL)
+        return RlCircles;
+    return RcCircles;
+}
+
+std::span<const PageRow> mapLabelRows()
+{
+    return LabelRows;
 }
 
 } // namespace orvel

@@ -1,7 +1,7 @@
 #pragma once
 // What the terminal map of each lab work shows over its bench picture: the copies of some bench
-// controls, which do nothing (places in twips), and the page's drawing as rows in bench units,
-// marked for one lab where the two maps differ.
+// controls, which do nothing (places in twips), the page's drawing as rows in bench units,
+// marked for one lab where the two maps differ, and the circles round the terminals.
 
 #include "benchlayout.h"
 #include "frame/pagerows.h"
@@ -27,15 +27,24 @@ struct TerminalMapTable {
     ControlPlace switchReplica;         // the open switch: Image1 (R-C) or Viklraz (R-L)
     std::optional<ControlPlace> Image2; // the rheostat's slider marker (R-C only)
     std::optional<ControlPlace> Jkorr;  // the coil's armature (R-L only)
-
-    int rheoScaleX; // x of the rheostat scale, bench units
 };
 
 const TerminalMapTable &terminalMapTable(Lab lab);
 
+// A terminal circled on the map: the circle's centre and radius, bench units.
+struct MapCircle {
+    std::string_view code;
+    BenchPoint centre;
+    int radius;
+};
+
 // The labels under the trace and scale lists.
 std::span<const PageRow> mapListLabelRows();
-// The capacitor's face, the empty status panel, the terminal circles and the terminal labels.
-std::span<const PageRow> mapTerminalRows();
+// The capacitor's face (R-C) and the empty status panel.
+std::span<const PageRow> mapPanelRows();
+// The 24 terminals of the lab's bench, in the order the map circles them.
+std::span<const MapCircle> mapCircles(Lab lab);
+// The terminal labels, after the circles.
+std::span<const PageRow> mapLabelRows();
 
 } // namespace orvel

@@ -14,21 +14,9 @@ namespace orvel {
 
 namespace {
 
-const QColor Grey = QColor::fromRgb(fromBgr(0xC0C0C0));
-
 Lab labOf(int lab)
 {
     return lab == int(Lab::RL) ? Lab::RL : Lab::RC;
-}
-
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-QRect placeRect(const ControlPlace &place)
-{
-    return platform::twips(place.left, place.top, place.width, place.height);
 }
 
 } // namespace
@@ -59,15 +47,9 @@ void TerminalMapWindow::createReplicas()
     if (m_table.Jkorr)
         Jkorr = imageArea(*m_table.Jkorr, resources::armaturePicture());
 
-    auto items = [](std::span<const std::string_view> texts) {
-        QStringList list;
-        for (std::string_view text : texts)
-            list << latin1(text);
-        return list;
-    };
-    List1 = new platform::ListBox(this, placeRect(m_table.List1), items(m_table.List1Items));
+    List1 = new platform::ListBox(this, placeRect(m_table.List1), listItems(m_table.List1Items));
     List1->setObjectName(latin1(m_table.List1.name));
-    List2 = new platform::ListBox(this, placeRect(m_table.List2), items(m_table.List2Items));
+    List2 = new platform::ListBox(this, placeRect(m_table.List2), listItems(m_table.List2Items));
     List2->setObjectName(latin1(m_table.List2.name));
     List2->setBackgroundColour(Grey);
     Text1 = new platform::TextBox(this, placeRect(m_table.Text1));
@@ -79,20 +61,26 @@ void TerminalMapWindow::Kart()
 {
     Surface &s = surface();
     s.setLineWidth(1);
-    GridLeft = qint16(platform::roundHalfEven(2816.456));
-    GridTop = qint16(platform::roundHalfEven(154.5254));
-    DivisionWidth = 139;
-    DivisionHeight = 226;
-    RheoScaleX = qint16(m_table.rheoScaleX);
-    RheoScaleY = 1275;
+    GridLeft = qint16(platform::roundHalfEven(ScopeGridLeft));
+    GridTop = qint16(platform::roundHalfEven(ScopeGridTop));
+    DivisionWidth = ScopeDivisionWidth;
+    DivisionHeight = ScopeDivisionHeight;
+    RheoScaleX = qint16(benchLayout(m_table.lab).rheoScaleX);
+    RheoScaleY = RheoScaleTop;
 
     const auto labNo = std::int16_t(m_table.lab);
     drawScopeGrid(s, QPointF(GridLeft, GridTop), DivisionWidth, DivisionHeight);
     drawRows(s, mapListLabelRows(), labNo);
     // In the colour and boldness the lists' labels left; both maps space the marks as the R-C
     // bench does.
-    drawRheostatScale(s, RheoScaleX, RheoScaleY, 120, 80);
-    drawRows(s, mapTerminalRows(), labNo);
+    const BenchLayout &rc = benchLayout(Lab::RC);
+    drawRheostatScale(s, RheoScaleX, RheoScaleY, rc.rheoMarkPitch, rc.rheoMarkOffset);
+    drawRows(s, mapPanelRows(), labNo);
+    s.setForeColour(QColor(Green));
+    s.setLineWidth(2);
+    for (const MapCircle &circle : mapCircles(m_table.lab))
+        s.circle(QPointF(circle.centre.x, circle.centre.y), circle.radius);
+    drawRows(s, mapLabelRows(), labNo);
 }
 
 void TerminalMapWindow::toManual(qint16 page)
