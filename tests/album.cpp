@@ -4,6 +4,7 @@
 // nothing runs off the window's right or bottom edge, the page label stands where it belongs.
 
 #include "frame/modulestate.h"
+#include "frame/pagelabel.h"
 #include "frame/titlewindow.h"
 #include "orvel/orvelwindows.h"
 #include "orveldriver.h"
@@ -19,18 +20,6 @@ namespace {
 bool isLabelledPage(int page)
 {
     return page != 3 && page != 11 && page != 21;
-}
-
-// Where the page's label begins, in page units.
-double labelX(int page, int lab)
-{
-    if (page <= 9)
-        return 182;
-    if (page >= 23 && page <= 27)
-        return 180;
-    if (page <= 14)
-        return lab == 2 ? 181 : 182;
-    return 180;
 }
 
 } // namespace
@@ -113,7 +102,7 @@ void Album::takePage(const QString &prefix, int page, int lab)
         if (inkIn(QRect(x, 2, 1, 22)) > 0)
             left = x;
     }
-    const int expected = qRound(labelX(page, lab) * window->pixelsPerUnitX());
+    const int expected = qRound(pageLabelX(lab, page) * window->pixelsPerUnitX());
     QVERIFY2(
         left >= expected && left <= expected + 3,
         qPrintable(

@@ -1,6 +1,7 @@
 #include "elementswindow.h"
 
 #include "modulestate.h"
+#include "pagelabel.h"
 #include "pagerows.h"
 #include "startwindow.h"
 #include "surface.h"
@@ -19,7 +20,7 @@ constexpr std::uint8_t AnyChosenLab = PageRow::Lab(1) | PageRow::Lab(2);
 // clang-format off
 const PageRow Page2[] = {
     {.step = Step::Clear},
-    {.x = 182, .y = 1, .colour = Black, .size = 14, .text = u"стр.2"},
+    {.x = pageLabelX(0, 2), .y = 1, .colour = Black, .size = 14, .text = u"стр.2"},
     {.colour = Blue, .size = 16, .bold = true, .italic = true,
      .text = u"       1. Описание элементов и приборов."},
     {.step = Step::EmptyLine},

@@ -1,6 +1,7 @@
 #include "titlewindow.h"
 
 #include "modulestate.h"
+#include "pagelabel.h"
 #include "pagerows.h"
 #include "platform/controls.h"
 #include "startwindow.h"
@@ -23,7 +24,7 @@ constexpr std::uint8_t RlLab = PageRow::Lab(2);
 // clang-format off
 const PageRow Page1[] = {
     {.step = Step::Clear},
-    {.x = 182, .y = 1, .colour = Black, .size = 14, .text = u"стр.1"},
+    {.x = pageLabelX(0, 1), .y = 1, .colour = Black, .size = 14, .text = u"стр.1"},
     {.x = 30, .y = 10, .colour = Red, .size = 24, .bold = true, .italic = true,
      .text = u"ЛАБОРАТОРНАЯ  РАБОТА"},
     {.x = 25, .y = 30, .colour = Blue, .size = 16, .bold = true, .italic = true,

@@ -1,26 +1,12 @@
 #include "manualwindow.h"
 
 #include "frame/modulestate.h"
+#include "frame/pagelabel.h"
 #include "frame/startwindow.h"
 #include "frame/walk.h"
 #include "manualpages.h"
 
 namespace orvel {
-
-namespace {
-
-// The page label's x: the longer numbers of the later pages sit further left, and the R-L
-// manual sets a few of them one unit apart from the R-C one.
-double labelX(int lab, int page)
-{
-    if (page <= 9)
-        return 182;
-    if (page <= 14)
-        return lab == 2 ? 181 : 182;
-    return 180;
-}
-
-} // namespace
 
 ManualWindow::ManualWindow(int lab)
     : ManualPage(Scale::Page, Navigation::PictureBoxes,
@@ -52,7 +38,7 @@ void ManualWindow::Stran(qint16 page)
     s.setBold(false);
     s.setItalic(false);
     s.setUnderline(false);
-    s.setPosition(labelX(m_lab, page), 1);
+    s.setPosition(pageLabelX(m_lab, page), 1);
     s.print(QStringLiteral("стр.") + QString::number(page));
     // Rows marked for one lab let the two manuals share the rows they have in common.
     drawRows(s, manualScript(m_lab, page), qint16(m_lab));

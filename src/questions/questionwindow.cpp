@@ -3,6 +3,7 @@
 #include "answertable.h"
 #include "explanations.h"
 #include "frame/modulestate.h"
+#include "frame/pagelabel.h"
 #include "frame/pagerows.h"
 #include "frame/startwindow.h"
 #include "frame/surface.h"
@@ -89,7 +90,7 @@ void QuestionWindow::Stranv(qint16 page)
         s.setBold(false);
         s.setItalic(false);
         s.setUnderline(false);
-        s.setPosition(180, 1);
+        s.setPosition(pageLabelX(m_lab, page), 1);
         s.print(QStringLiteral("стр.") + QString::number(page));
         // The second line begins at the left edge, indented by its own blanks.
         const PageRow questionRows[] = {

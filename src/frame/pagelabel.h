@@ -1,0 +1,18 @@
+#pragma once
+// The label "стр." and the page number at the top right of every page of the title, elements,
+// manual and question windows.
+
+namespace orvel {
+
+// Where the label begins, in page units: the longer numbers of the later pages sit further left,
+// and the R-L manual sets a few of them one unit apart from the R-C one.
+constexpr double pageLabelX(int lab, int page)
+{
+    if (page <= 9)
+        return 182;
+    if (page <= 14)
+        return lab == 2 ? 181 : 182;
+    return 180;
+}
+
+} // namespace orvel
