@@ -28,6 +28,21 @@ Q_DECLARE_METATYPE(orvel::Lab)
 
 namespace {
 
+// The place, in twips, that the bench's tables give the control or terminal of that name.
+std::optional<QRect> tablePlace(Lab lab, const QString &name)
+{
+    if (const TerminalArea *area = findTerminal(lab, name.toStdString()))
+        return QRect(area->left, area->top, area->width, area->height);
+    const BenchLayout &layout = benchLayout(lab);
+    for (const ControlPlace *place :
+         {&layout.Drz, &layout.Drez, &layout.Drezl, &layout.Vikl, &layout.Viklzam,
+          &layout.openSwitchHolder, &layout.setting, &layout.faz, &layout.mash, &layout.masht}) {
+        if (name == latin1(place->name))
+            return QRect(place->left, place->top, place->width, place->height);
+    }
+    return std::nullopt;
+}
+
 QPoint pixelOf(QPointF units)
 {
     return QPoint(qRound(units.x() * 632 / 5000), qRound(units.y() * 453 / 5000));
@@ -47,6 +62,8 @@ private slots:
     void init();
     void cleanup();
 
+    void describedPlaces_data();
+    void describedPlaces();
     void layout_data();
     void layout();
     void atRest_data();
@@ -343,7 +360,9 @@ QString TestBench::textDiffers(QPointF corner, QPointF opposite, const QColor &g
                      : QString();
 }
 
-void TestBench::layout_data()
+// The places the bench is laid out with, against the bench's tables: terminals whose place no
+// wire route starts from, and every other control but the slider marker.
+void TestBench::describedPlaces_data()
 {
     QTest::addColumn<Lab>("lab");
     QTest::addColumn<QString>("name");
@@ -353,9 +372,6 @@ void TestBench::layout_data()
         const char *name;
         QRect rc, rl;
     };
-    // Terminals whose place no wire route starts from, and every other control but the slider
-    // marker. Vikl and Jkor as the first bench reset leaves them: the switch at its picture's
-    // size, the armature at its place at rest.
     const Row rows[] = {
         {"V11", {5400, 5160, 255, 255}, {5400, 5160, 255, 255}},
         {"V12", {6480, 5160, 255, 255}, {6480, 5160, 255, 255}},
@@ -372,7 +388,7 @@ void TestBench::layout_data()
         {"H22", {7800, 4080, 255, 375}, {7800, 4080, 255, 255}},
         {"Drz", {1440, 1680, 375, 1935}, {1200, 1680, 375, 1935}},
         {"Drezl", {8760, 3480, 555, 60}, {8760, 3720, 555, 60}},
-        {"Vikl", {120, 2880, 540, 630}, {120, 2880, 540, 630}},
+        {"Vikl", {120, 2880, 615, 615}, {120, 2880, 495, 615}},
         {"Viklzam", {6960, 6000, 540, 630}, {6960, 6000, 540, 630}},
         {"faz", {6480, 2760, 1215, 255}, {6480, 2760, 1215, 255}},
         {"mash", {8040, 2760, 495, 255}, {7920, 2760, 495, 255}},
@@ -390,6 +406,43 @@ void TestBench::layout_data()
     QTest::newRow("R-L Jkor") << Lab::RL << "Jkor" << QRect(3600, 2880, 330, 1410);
 }
 
+void TestBench::describedPlaces()
+{
+    QFETCH(Lab, lab);
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    const auto place = tablePlace(lab, name);
+    QVERIFY2(place, qPrintable(name));
+    QCOMPARE(*place, twips);
+}
+
+void TestBench::layout_data()
+{
+    QTest::addColumn<Lab>("lab");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    for (Lab lab : {Lab::RC, Lab::RL}) {
+        const char *labName = lab == Lab::RC ? "R-C" : "R-L";
+        const BenchLayout &layout = benchLayout(lab);
+        QStringList names;
+        for (const TerminalArea &area : terminalAreas(lab))
+            names << latin1(area.code);
+        for (const ControlPlace *place :
+             {&layout.Drz, &layout.Drezl, &layout.Vikl, &layout.Viklzam, &layout.openSwitchHolder,
+              &layout.setting, &layout.faz, &layout.mash, &layout.masht})
+            names << latin1(place->name);
+        for (const QString &name : names) {
+            QRect twips = *tablePlace(lab, name);
+            // The switch area as the first bench reset leaves it: the size of its picture.
+            if (name == QLatin1String("Vikl"))
+                twips.setSize(resources::openSwitchPicture().size() * platform::TwipsPerPixel);
+            QTest::addRow("%s %s", labName, qPrintable(name)) << lab << name << twips;
+        }
+    }
+}
+
+// Every control of the window but the slider marker, which the bench reset moves, where the
+// bench's tables place it.
 void TestBench::layout()
 {
     QFETCH(Lab, lab);

@@ -1,15 +1,19 @@
 // The bench pictures hold what the bench window relies on: a terminal inside each terminal area,
-// white readout windows where readings are written, a cyan screen under the oscilloscope grid.
+// circled by the terminal map, white readout windows where readings are written, a cyan screen
+// under the oscilloscope grid.
 
+#include "bench/terminalmaptable.h"
+#include "platform/window.h"
 #include "resources/benchpictures.h"
 
 #include <QGuiApplication>
 #include <QtTest>
 
 #include <cmath>
-#include <span>
 
 using namespace resources;
+
+Q_DECLARE_METATYPE(orvel::Lab)
 
 namespace {
 
@@ -29,17 +33,20 @@ QRect pixelsOfBenchBox(double left, double top, double right, double bottom)
                  QPoint(qRound(right * PixelsPerUnitX), qRound(bottom * PixelsPerUnitY)));
 }
 
-// Controls are placed in twips, 15 to the pixel.
-QRect pixelsOfTwips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-const BenchTerminal *findTerminal(int lab, const QString &code)
+const BenchTerminal *pictureTerminal(int lab, std::string_view code)
 {
     for (const BenchTerminal &terminal : benchTerminals(lab)) {
-        if (code == QLatin1String(terminal.code))
+        if (code == terminal.code)
             return &terminal;
+    }
+    return nullptr;
+}
+
+const orvel::MapCircle *mapCircle(orvel::Lab lab, std::string_view code)
+{
+    for (const orvel::MapCircle &circle : orvel::mapCircles(lab)) {
+        if (code == circle.code)
+            return &circle;
     }
     return nullptr;
 }
@@ -132,81 +139,29 @@ void TestBenchPictures::onlyTwoLabs()
 
 void TestBenchPictures::terminals_data()
 {
-    QTest::addColumn<int>("lab");
+    QTest::addColumn<orvel::Lab>("lab");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QRect>("area");        // the terminal's image area, in pixels
-    QTest::addColumn<QPointF>("mapCentre"); // the terminal map's circle round it, bench units
-    QTest::addColumn<double>("mapRadius");
-
-    struct Row {
-        const char *code;
-        int left, top, width, height; // twips
-        double mapX, mapY, mapRadius; // bench units
-    };
-    const Row shared[] = {
-        {"V21", 240, 720, 255, 255, 205, 640, 60},
-        {"V22", 1320, 720, 255, 255, 745, 652, 60},
-        {"V31", 3240, 720, 255, 255, 1794, 640, 60},
-        {"V32", 4320, 720, 255, 255, 2340, 640, 60},
-        {"SA1", 120, 3360, 255, 255, 112, 2660, 50},
-        {"SA2", 480, 3360, 255, 255, 300, 2660, 50},
-        {"A11", 360, 5160, 255, 255, 250, 3890, 60},
-        {"A12", 1440, 5160, 255, 255, 799, 3896, 60},
-        {"WI1", 2520, 5040, 255, 255, 1368, 3852, 60},
-        {"WI2", 2880, 5040, 255, 255, 1574, 3852, 60},
-        {"WU1", 3480, 5040, 255, 255, 1906, 3852, 60},
-        {"WU2", 3960, 5040, 255, 255, 2128, 3852, 60},
-        {"V11", 5400, 5160, 255, 255, 2935, 3870, 60},
-        {"V12", 6480, 5160, 255, 255, 3488, 3870, 60},
-    };
-    const Row rc[] = {
-        {"SC1", 8280, 6120, 255, 255, 4440, 4630, 60},
-        {"SC2", 8280, 5400, 255, 255, 4454, 4105, 60},
-        {"R11", 1560, 3720, 375, 255, 925, 2825, 60},
-        {"R12", 1920, 1320, 375, 255, 1115, 1060, 60},
-        {"H11", 3120, 1560, 375, 255, 1730, 1281, 50},
-        {"H12", 3120, 2040, 375, 255, 1730, 1522, 50},
-        {"H21", 7320, 4080, 255, 375, 3950, 3090, 50},
-        {"H22", 7800, 4080, 255, 375, 4170, 3090, 50},
-        {"C11", 3480, 2640, 255, 255, 1875, 2030, 60},
-        {"C12", 3960, 2640, 255, 255, 2150, 2030, 60},
-    };
-    const Row rl[] = {
-        {"SC1", 8280, 6120, 255, 375, 4440, 4630, 60},
-        {"SC2", 8280, 5400, 255, 375, 4454, 4105, 60},
-        {"R11", 1320, 3720, 255, 255, 780, 2825, 60},
-        {"R12", 1680, 1320, 255, 255, 950, 1060, 60},
-        {"H11", 2880, 1560, 255, 255, 1600, 1251, 50},
-        {"H12", 2880, 1920, 255, 255, 1600, 1500, 50},
-        {"H21", 7320, 4080, 255, 255, 3950, 3090, 50},
-        {"H22", 7800, 4080, 255, 255, 4170, 3090, 50},
-        {"L11", 2760, 3120, 255, 255, 1500, 2430, 60},
-        {"L12", 2760, 3840, 255, 255, 1500, 2870, 60},
-    };
-    const auto add = [](int lab, const Row &row) {
-        QTest::addRow("%s %s", lab == 1 ? "R-C" : "R-L", row.code)
-            << lab << QString::fromLatin1(row.code)
-            << pixelsOfTwips(row.left, row.top, row.width, row.height)
-            << QPointF(row.mapX, row.mapY) << row.mapRadius;
-    };
-    for (int lab : {1, 2}) {
-        for (const Row &row : shared)
-            add(lab, row);
-        for (const Row &row : lab == 1 ? std::span<const Row>(rc) : std::span<const Row>(rl))
-            add(lab, row);
+    for (orvel::Lab lab : {orvel::Lab::RC, orvel::Lab::RL}) {
+        for (const orvel::TerminalArea &area : orvel::terminalAreas(lab)) {
+            const std::string code(area.code);
+            QTest::addRow("%s %s", lab == orvel::Lab::RC ? "R-C" : "R-L", code.c_str())
+                << lab << QString::fromStdString(code);
+        }
     }
 }
 
+// Each terminal area of the bench window against the picture and the terminal map.
 void TestBenchPictures::terminals()
 {
-    QFETCH(int, lab);
+    QFETCH(orvel::Lab, lab);
     QFETCH(QString, code);
-    QFETCH(QRect, area);
-    QFETCH(QPointF, mapCentre);
-    QFETCH(double, mapRadius);
+    const std::string key = code.toStdString();
 
-    const BenchTerminal *terminal = findTerminal(lab, code);
-    QVERIFY2(terminal, "the bench has no terminal of this code");
+    const orvel::TerminalArea *place = orvel::findTerminal(lab, key);
+    QVERIFY(place);
+    const QRect area = platform::twips(place->left, place->top, place->width, place->height);
+    const BenchTerminal *terminal = pictureTerminal(int(lab), key);
+    QVERIFY2(terminal, "the bench picture has no terminal of this code");
     const QPointF centre = terminal->centre;
 
     // The whole circle lies inside the area that takes the presses.
@@ -216,7 +171,7 @@ void TestBenchPictures::terminals()
              qPrintable(QStringLiteral("circle at (%1, %2)").arg(centre.x()).arg(centre.y())));
 
     // The picture draws it there, and no terminal face spills past the area's edge.
-    const QImage picture = benchPicture(lab);
+    const QImage picture = benchPicture(int(lab));
     QCOMPARE(picture.pixel(centre.toPoint()), TerminalColour);
     const QRect band = area.adjusted(-3, -3, 3, 3);
     for (int y = band.top(); y <= band.bottom(); ++y) {
@@ -228,8 +183,10 @@ void TestBenchPictures::terminals()
     }
 
     // The terminal map circles this terminal: its centre lies within the map's circle.
-    const QPointF offset = centre - fromBenchUnits(mapCentre.x(), mapCentre.y());
-    QVERIFY(std::hypot(offset.x(), offset.y()) < mapRadius * PixelsPerUnitX);
+    const orvel::MapCircle *ring = mapCircle(lab, key);
+    QVERIFY2(ring, "the terminal map has no circle round this terminal");
+    const QPointF offset = centre - fromBenchUnits(ring->centre.x, ring->centre.y);
+    QVERIFY(std::hypot(offset.x(), offset.y()) < ring->radius * PixelsPerUnitX);
 }
 
 void TestBenchPictures::readoutWindows_data()
