@@ -6,7 +6,6 @@
 #include "frame/modulestate.h"
 #include "frame/pagelabel.h"
 #include "frame/titlewindow.h"
-#include "orvel/orvelwindows.h"
 #include "orveldriver.h"
 
 #include <QDir>
@@ -38,7 +37,7 @@ private:
     // Saves the page shown and checks it; a page drawn on the plain ground is checked further.
     void takePage(const QString &prefix, int page, int lab);
 
-    std::unique_ptr<Walk> m_walk;
+    std::unique_ptr<orveltest::OrvelRun> m_walk;
 };
 
 void Album::initTestCase()
@@ -48,18 +47,13 @@ void Album::initTestCase()
 
 void Album::init()
 {
-    module() = ModuleState{};
-    m_walk = std::make_unique<Walk>();
-    installOrvelWindows(*m_walk);
-    platform::setProgramEndHandler([] { QFAIL("the program ended"); });
-    m_walk->start().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_walk->start()));
+    m_walk = std::make_unique<orveltest::OrvelRun>([] { QFAIL("the program ended"); });
+    QVERIFY(m_walk->showStart());
 }
 
 void Album::cleanup()
 {
     m_walk.reset();
-    platform::setProgramEndHandler({});
 }
 
 void Album::takePage(const QString &prefix, int page, int lab)

@@ -21,34 +21,31 @@ private slots:
     void handOverToTheQuestions();
 
 private:
-    std::unique_ptr<Walk> m_walk;
+    std::unique_ptr<orveltest::OrvelRun> m_walk;
 };
 
 void Benchmarks::init()
 {
-    module() = ModuleState{};
-    m_walk = std::make_unique<Walk>();
-    installOrvelWindows(*m_walk);
-    platform::setProgramEndHandler([] {});
+    m_walk = std::make_unique<orveltest::OrvelRun>();
 }
 
 void Benchmarks::cleanup()
 {
     m_walk.reset();
-    platform::setProgramEndHandler({});
 }
 
 // From nothing to the start window shown.
 void Benchmarks::startUp()
 {
     m_walk.reset();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         Walk walk;
         installOrvelWindows(walk);
         walk.start().show();
         QCoreApplication::processEvents();
     }
-    m_walk = std::make_unique<Walk>();
+    m_walk = std::make_unique<orveltest::OrvelRun>();
 }
 
 void Benchmarks::manualPageDrawn_data()
@@ -65,7 +62,8 @@ void Benchmarks::manualPageDrawn()
     QFETCH(int, page);
     ManualPage &manual = m_walk->manual(1);
     manual.show();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         manual.surface().clear();
         manual.Stran(qint16(page));
     }
@@ -79,7 +77,8 @@ void Benchmarks::handOverToTheQuestions()
     QVERIFY(orveltest::forwardTo(*m_walk, 22));
     ManualPage &manual = m_walk->manual(1);
     QuestionPage &questions = m_walk->questions(1);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QVERIFY(orveltest::press(manual, orveltest::Forward));
         QVERIFY(questions.isVisible());
         // Back again, so that every round hands over the same way.

@@ -4,7 +4,6 @@
 
 #include "frame/modulestate.h"
 #include "frame/titlewindow.h"
-#include "orvel/orvelwindows.h"
 #include "orveldriver.h"
 
 #include <QElapsedTimer>
@@ -138,13 +137,9 @@ void Monkey::randomActions()
     qInfo("monkey seed %u", seed);
     m_random.seed(seed);
 
-    module() = ModuleState{};
-    Walk walk;
-    installOrvelWindows(walk);
     int ends = 0;
-    platform::setProgramEndHandler([&ends] { ++ends; });
-    walk.start().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&walk.start()));
+    orveltest::OrvelRun walk([&ends] { ++ends; });
+    QVERIFY(walk.showStart());
 
     QStringList recent;
     std::set<int> pagesSeen;
@@ -175,7 +170,6 @@ void Monkey::randomActions()
     // The monkey must have walked, not just stood on the start window.
     QVERIFY(pagesSeen.size() > 5);
     QVERIFY(orveltest::shownWindow(walk));
-    platform::setProgramEndHandler({});
 }
 
 QTEST_MAIN(Monkey)

@@ -1,12 +1,14 @@
 #pragma once
 // Drives Orvel's real windows as a student does: presses the navigation pictures where they are,
-// types into the focused box key by key, and tells which window shows.
+// types into the focused box key by key, and tells which window shows. A run of Orvel for each
+// test gives it the windows to drive.
 
 #include "frame/initialsrule.h"
 #include "frame/modulestate.h"
 #include "frame/startwindow.h"
 #include "frame/titlewindow.h"
 #include "frame/walk.h"
+#include "orvel/orvelwindows.h"
 #include "platform/controls.h"
 #include "platform/lightweight.h"
 #include "platform/program.h"
@@ -15,7 +17,40 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
+
 namespace orveltest {
+
+namespace detail {
+// What a run sets before its walk exists and undoes once the walk's windows are gone.
+class RunSettings {
+protected:
+    explicit RunSettings(std::function<void()> onEnd)
+    {
+        orvel::module() = orvel::ModuleState{};
+        platform::setProgramEndHandler(std::move(onEnd));
+    }
+    ~RunSettings() { platform::setProgramEndHandler({}); }
+};
+} // namespace detail
+
+// A fresh run of Orvel for one test: the module state all zero and a walk that makes every window
+// afresh. The program's end calls onEnd instead of ending the test program; when the run is
+// destroyed its windows go first, and then the end is real again.
+class OrvelRun : private detail::RunSettings, public orvel::Walk {
+public:
+    explicit OrvelRun(std::function<void()> onEnd = [] {}) : RunSettings(std::move(onEnd))
+    {
+        orvel::installOrvelWindows(*this);
+    }
+
+    // The start window shown as Orvel starts, once the platform has put it on the screen.
+    [[nodiscard]] bool showStart()
+    {
+        start().show();
+        return QTest::qWaitForWindowExposed(&start());
+    }
+};
 
 enum Picture { Forward = 1, Back = 2, Start = 3 };
 

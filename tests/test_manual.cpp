@@ -6,7 +6,6 @@
 #include "frame/titlewindow.h"
 #include "manual/manualpages.h"
 #include "manual/manualwindow.h"
-#include "orvel/orvelwindows.h"
 #include "orveldriver.h"
 
 #include <QRegularExpression>
@@ -99,23 +98,19 @@ private slots:
 private:
     ManualWindow &manual(int lab) { return static_cast<ManualWindow &>(m_walk->manual(lab)); }
 
-    std::unique_ptr<Walk> m_walk;
+    std::unique_ptr<orveltest::OrvelRun> m_walk;
     int m_ends = 0;
 };
 
 void TestManual::init()
 {
-    module() = ModuleState{};
-    m_walk = std::make_unique<Walk>();
-    installOrvelWindows(*m_walk);
     m_ends = 0;
-    platform::setProgramEndHandler([this] { ++m_ends; });
+    m_walk = std::make_unique<orveltest::OrvelRun>([this] { ++m_ends; });
 }
 
 void TestManual::cleanup()
 {
     m_walk.reset();
-    platform::setProgramEndHandler({});
     QCOMPARE(m_ends, 0);
 }
 

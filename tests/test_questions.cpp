@@ -5,7 +5,6 @@
 
 #include "frame/modulestate.h"
 #include "frame/titlewindow.h"
-#include "orvel/orvelwindows.h"
 #include "orveldriver.h"
 #include "questions/answertable.h"
 #include "questions/explanations.h"
@@ -127,7 +126,7 @@ private:
     void click(int lab, int button) { QTest::mouseClick(answer(lab, button), Qt::LeftButton); }
     void checkCaptions(int lab, int page);
 
-    std::unique_ptr<Walk> m_walk;
+    std::unique_ptr<orveltest::OrvelRun> m_walk;
 };
 
 void TestQuestions::initTestCase()
@@ -137,16 +136,12 @@ void TestQuestions::initTestCase()
 
 void TestQuestions::init()
 {
-    module() = ModuleState{};
-    m_walk = std::make_unique<Walk>();
-    installOrvelWindows(*m_walk);
-    platform::setProgramEndHandler([] { QFAIL("the program ended"); });
+    m_walk = std::make_unique<orveltest::OrvelRun>([] { QFAIL("the program ended"); });
 }
 
 void TestQuestions::cleanup()
 {
     m_walk.reset();
-    platform::setProgramEndHandler({});
 }
 
 QuestionPage &TestQuestions::open(int lab, int page)

@@ -5,7 +5,6 @@
 #include "bench/terminalmapwindow.h"
 #include "frame/modulestate.h"
 #include "frame/titlewindow.h"
-#include "orvel/orvelwindows.h"
 #include "orveldriver.h"
 #include "resources/benchpictures.h"
 
@@ -152,23 +151,18 @@ private:
     // The number of pure blue pixels on a short run across the second grid line of each way.
     std::pair<int, int> gridWidths(int lab);
 
-    std::unique_ptr<Walk> m_walk;
+    std::unique_ptr<orveltest::OrvelRun> m_walk;
 };
 
 void TestTerminalMap::init()
 {
-    module() = ModuleState{};
-    m_walk = std::make_unique<Walk>();
-    installOrvelWindows(*m_walk);
-    platform::setProgramEndHandler([] { QFAIL("the program ended"); });
-    m_walk->start().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_walk->start()));
+    m_walk = std::make_unique<orveltest::OrvelRun>([] { QFAIL("the program ended"); });
+    QVERIFY(m_walk->showStart());
 }
 
 void TestTerminalMap::cleanup()
 {
     m_walk.reset();
-    platform::setProgramEndHandler({});
 }
 
 TerminalMapWindow &TestTerminalMap::map(int lab)

@@ -4,7 +4,6 @@
 
 #include "frame/modulestate.h"
 #include "frame/titlewindow.h"
-#include "orvel/orvelwindows.h"
 #include "orveldriver.h"
 
 #include <QTest>
@@ -56,25 +55,20 @@ private:
     void walkTo(int lab, int page, std::map<int, QImage> *looks = nullptr);
     void step(Picture picture, int page, const QString &window);
 
-    std::unique_ptr<Walk> m_walk;
+    std::unique_ptr<orveltest::OrvelRun> m_walk;
     int m_ends = 0;
 };
 
 void TestWalk::init()
 {
-    module() = ModuleState{};
-    m_walk = std::make_unique<Walk>();
-    installOrvelWindows(*m_walk);
     m_ends = 0;
-    platform::setProgramEndHandler([this] { ++m_ends; });
-    m_walk->start().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_walk->start()));
+    m_walk = std::make_unique<orveltest::OrvelRun>([this] { ++m_ends; });
+    QVERIFY(m_walk->showStart());
 }
 
 void TestWalk::cleanup()
 {
     m_walk.reset();
-    platform::setProgramEndHandler({});
     QCOMPARE(m_ends, 0);
 }
 
