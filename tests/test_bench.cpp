@@ -4,16 +4,14 @@
 // pixel by pixel.
 
 #include "bench/benchwindow.h"
-#include "frame/initialsrule.h"
+#include "benchdriver.h"
 #include "frame/modulestate.h"
 #include "frame/startwindow.h"
 #include "frame/walk.h"
-#include "orvel/orvelwindows.h"
 #include "orveldriver.h"
 #include "platform/controls.h"
 #include "platform/lightweight.h"
 #include "platform/numbers.h"
-#include "platform/program.h"
 #include "resources/benchpictures.h"
 
 #include <QDir>
@@ -23,6 +21,7 @@
 #include <cmath>
 
 using namespace orvel;
+using orveltest::pixelOf;
 
 Q_DECLARE_METATYPE(orvel::Lab)
 
@@ -43,19 +42,9 @@ std::optional<QRect> tablePlace(Lab lab, const QString &name)
     return std::nullopt;
 }
 
-QPoint pixelOf(QPointF units)
-{
-    return QPoint(qRound(units.x() * 632 / 5000), qRound(units.y() * 453 / 5000));
-}
-
-QString colourName(QRgb rgb)
-{
-    return QColor(rgb).name();
-}
-
 } // namespace
 
-class TestBench : public QObject {
+class TestBench : public QObject, private orveltest::BenchDriver {
     Q_OBJECT
 
 private slots:
@@ -96,190 +85,23 @@ private slots:
     void pressesThatOnlyMeasure();
 
 private:
-    void useLab(Lab lab);
-    BenchWindow &bench();
-    ManualPage &manual();
-    void showAlone(platform::Window &window);
-    void clickPicture(platform::Window &window, int number);
-    void pressTerminal(const QString &code, Qt::MouseButton button = Qt::LeftButton);
-    void makeWire(int wire, bool swapped = false);
-    void makeAllWires();
-    void step(const QString &what);
-    void pressIn(platform::LightweightControl *control, QPoint offset,
-                 Qt::MouseButton button = Qt::LeftButton);
-    void chooseItem(platform::ListBox *list, int index);
     QImage drawingShown();
     QString readoutsDiffer(const QStringList &readouts);
     QString mode();
     QRgb shownAt(QPointF units) { return bench().surface().pointColour(units).rgb() & 0xFFFFFF; }
-    QString textDiffers(QPointF corner, QPointF opposite, const QColor &ground, QPointF at,
-                        double size, const QColor &colour, const QString &text);
 
-    std::unique_ptr<Walk> m_walk;
-    Lab m_lab = Lab::RC;
+    std::unique_ptr<orveltest::OrvelRun> m_walk;
 };
 
 void TestBench::init()
 {
-    module() = ModuleState{};
-    m_walk = std::make_unique<Walk>();
-    installOrvelWindows(*m_walk);
-    platform::setProgramEndHandler([] {});
+    m_walk = std::make_unique<orveltest::OrvelRun>();
     useLab(Lab::RC);
 }
 
 void TestBench::cleanup()
 {
     m_walk.reset();
-    platform::setProgramEndHandler({});
-}
-
-// The student's parameters as the title page sets them for the initials "СПИ".
-void TestBench::useLab(Lab lab)
-{
-    m_lab = lab;
-    QVERIFY(orveltest::giveParameters(int(lab)));
-}
-
-BenchWindow &TestBench::bench()
-{
-    return static_cast<BenchWindow &>(m_walk->bench(int(m_lab)));
-}
-
-ManualPage &TestBench::manual()
-{
-    return m_walk->manual(int(m_lab));
-}
-
-void TestBench::showAlone(platform::Window &window)
-{
-    window.show();
-    for (platform::Window *other : m_walk->windows()) {
-        if (other != &window)
-            other->hide();
-    }
-}
-
-// The navigation pictures are Pict1 to Pict3, on the R-C manual Picture1 to Picture3.
-void TestBench::clickPicture(platform::Window &window, int number)
-{
-    auto *picture = window.findChild<platform::PictureBox *>(QStringLiteral("Pict%1").arg(number));
-    if (!picture)
-        picture = window.findChild<platform::PictureBox *>(QStringLiteral("Picture%1").arg(number));
-    QVERIFY(picture);
-    QVERIFY(picture->isVisible());
-    QTest::mouseClick(picture, Qt::LeftButton);
-}
-
-void TestBench::pressTerminal(const QString &code, Qt::MouseButton button)
-{
-    platform::ImageArea *area = bench().terminal(code.toStdString());
-    QVERIFY2(area, qPrintable(code));
-    QVERIFY(bench().isVisible());
-    QTest::mouseClick(&bench(), button, {}, area->geometry().center());
-}
-
-void TestBench::makeWire(int wire, bool swapped)
-{
-    const QString key = QString::fromLatin1(wireKey(m_lab, wire).data(), 6);
-    pressTerminal(swapped ? key.mid(3) : key.left(3));
-    pressTerminal(swapped ? key.left(3) : key.mid(3));
-}
-
-void TestBench::makeAllWires()
-{
-    for (int wire = 0; wire < WireCount; ++wire)
-        makeWire(wire);
-}
-
-// One step of a walk round the bench:
-//   p3      the elements page steps forward to page 3
-//   p3back  the manual steps back from page 4 to page 3
-//   p21     the manual steps forward from page 20 to page 21
-//   p21back the manual steps back from page 22 to page 21
-//   fwd, back, start  the bench's own navigation pictures
-//   wire:N  the two terminals of wire N pressed; all: every wire
-//   press:CODE  one terminal pressed
-//   switch      the switch's push button pressed
-//   rheo:ROW    the rheostat pressed at that pixel row of its click area; rheo:ROW/r, right button
-//   cap, cap/r  the capacitor's face pressed with the left or the right button
-//   arm/l, arm/r  the armature pressed with the left or the right button
-//   trace:N, scale:N  item N chosen in the list faz or mash
-//   refresh     the platform repaints the bench
-void TestBench::step(const QString &what)
-{
-    ModuleState &state = module();
-    if (what == QLatin1String("p3")) {
-        state.PageNo = 2;
-        showAlone(m_walk->elements());
-        clickPicture(m_walk->elements(), 1);
-    } else if (what == QLatin1String("p3back")) {
-        state.PageNo = 4;
-        showAlone(manual());
-        clickPicture(manual(), 2);
-    } else if (what == QLatin1String("p21")) {
-        state.PageNo = 20;
-        showAlone(manual());
-        clickPicture(manual(), 1);
-    } else if (what == QLatin1String("p21back")) {
-        state.PageNo = 22;
-        showAlone(manual());
-        clickPicture(manual(), 2);
-    } else if (what == QLatin1String("fwd")) {
-        clickPicture(bench(), 1);
-    } else if (what == QLatin1String("back")) {
-        clickPicture(bench(), 2);
-    } else if (what == QLatin1String("start")) {
-        clickPicture(bench(), 3);
-    } else if (what == QLatin1String("all")) {
-        makeAllWires();
-    } else if (what.startsWith(QLatin1String("wire:"))) {
-        makeWire(what.mid(5).toInt());
-    } else if (what.startsWith(QLatin1String("press:"))) {
-        pressTerminal(what.mid(6));
-    } else if (what == QLatin1String("switch")) {
-        pressIn(bench().Vikl, {28, 5});
-    } else if (what.startsWith(QLatin1String("rheo:"))) {
-        const bool right = what.endsWith(QLatin1String("/r"));
-        pressIn(bench().Drz, {5, what.mid(5).remove(QLatin1String("/r")).toInt()},
-                right ? Qt::RightButton : Qt::LeftButton);
-    } else if (what == QLatin1String("cap") || what == QLatin1String("cap/r")) {
-        QVERIFY(bench().Konden);
-        pressIn(bench().Konden,
-                bench().Konden->geometry().center() - bench().Konden->geometry().topLeft(),
-                what == QLatin1String("cap") ? Qt::LeftButton : Qt::RightButton);
-    } else if (what == QLatin1String("arm/l") || what == QLatin1String("arm/r")) {
-        QVERIFY(bench().Jkor);
-        pressIn(bench().Jkor, {11, 60},
-                what == QLatin1String("arm/l") ? Qt::LeftButton : Qt::RightButton);
-    } else if (what.startsWith(QLatin1String("trace:"))) {
-        chooseItem(bench().faz, what.mid(6).toInt());
-    } else if (what.startsWith(QLatin1String("scale:"))) {
-        chooseItem(bench().mash, what.mid(6).toInt());
-    } else if (what == QLatin1String("refresh")) {
-        bench().refresh();
-    } else {
-        QFAIL(qPrintable(QStringLiteral("unknown step ") + what));
-    }
-}
-
-// A press at a pixel offset from the control's top left corner, on the window as the platform
-// delivers it.
-void TestBench::pressIn(platform::LightweightControl *control, QPoint offset,
-                        Qt::MouseButton button)
-{
-    QVERIFY(bench().isVisible());
-    QTest::mouseClick(&bench(), button, {}, control->geometry().topLeft() + offset);
-}
-
-// The list shows one line: the student scrolls to the item and clicks it.
-void TestBench::chooseItem(platform::ListBox *list, int index)
-{
-    QListWidgetItem *item = list->item(index);
-    QVERIFY(item);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    QCOMPARE(list->selectedIndex(), index);
 }
 
 // The bench as shown, without the lists and the scale box, which show their own selection.
@@ -316,48 +138,6 @@ QString TestBench::mode()
     if (b.benchMode() == QLatin1String("Work") && b.wiringOn() == 0)
         return QStringLiteral("work");
     return QStringLiteral("BenchMode '%1', WiringOn %2").arg(b.benchMode()).arg(b.wiringOn());
-}
-
-// Compares what the bench shows inside a box with the text printed the way the bench prints it,
-// on a window of its own in the box's colour. Empty when they agree.
-QString TestBench::textDiffers(QPointF corner, QPointF opposite, const QColor &ground, QPointF at,
-                               double size, const QColor &colour, const QString &text)
-{
-    platform::Window reference;
-    Surface s(reference, Scale::Bench);
-    s.filledBox(corner, opposite, ground);
-    s.setFontSize(size);
-    s.setBold(true);
-    s.setForeColour(colour);
-    s.setPosition(at.x(), at.y());
-    s.print(text);
-
-    // Inside the box, clear of its outline.
-    const QRect inside = QRect(pixelOf(corner), pixelOf(opposite)).adjusted(4, 4, -4, -4);
-    int differing = 0;
-    QString first;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb shown = bench().pixelAt({x, y});
-            const QRgb wanted = reference.pixelAt({x, y});
-            const int distance = std::abs(qRed(shown) - qRed(wanted)) +
-                                 std::abs(qGreen(shown) - qGreen(wanted)) +
-                                 std::abs(qBlue(shown) - qBlue(wanted));
-            if (distance > 24) {
-                if (first.isEmpty())
-                    first = QStringLiteral("(%1, %2) shows %3, wanted %4")
-                                .arg(x)
-                                .arg(y)
-                                .arg(colourName(shown), colourName(wanted));
-                ++differing;
-            }
-        }
-    }
-    return differing ? QStringLiteral("\"%1\": %2 pixels differ, first %3")
-                           .arg(text)
-                           .arg(differing)
-                           .arg(first)
-                     : QString();
 }
 
 // The places the bench is laid out with, against the bench's tables: terminals whose place no

@@ -4,32 +4,19 @@
 // clicked where the student clicks them.
 
 #include "bench/benchwindow.h"
-#include "frame/initialsrule.h"
-#include "frame/modulestate.h"
-#include "frame/walk.h"
-#include "orvel/orvelwindows.h"
+#include "benchdriver.h"
 #include "orveldriver.h"
 #include "platform/controls.h"
-#include "platform/lightweight.h"
-#include "platform/program.h"
-#include "resources/benchpictures.h"
 
 #include <QDir>
 #include <QTest>
 
-#include <cmath>
-#include <functional>
-
 using namespace orvel;
+using orveltest::pixelOf;
 
 Q_DECLARE_METATYPE(orvel::Lab)
 
 namespace {
-
-QPoint pixelOf(QPointF units)
-{
-    return QPoint(qRound(units.x() * 632 / 5000), qRound(units.y() * 453 / 5000));
-}
 
 // A point on each probe lead A to F where no other lead and no wire runs, on the white ground.
 struct LeadMarks {
@@ -42,7 +29,7 @@ const LeadMarks RlLeadMarks{
 
 } // namespace
 
-class TestInstruments : public QObject {
+class TestInstruments : public QObject, private orveltest::BenchDriver {
     Q_OBJECT
 
 private slots:
@@ -67,121 +54,24 @@ private slots:
     void album();
 
 private:
-    void useLab(Lab lab);
-    BenchWindow &bench() { return static_cast<BenchWindow &>(m_walk->bench(int(m_lab))); }
-    void showAlone(platform::Window &window);
-    void clickPicture(platform::Window &window, int number);
-    void step(const QString &what);
-    void steps(const QStringList &list);
-    void chooseItem(platform::ListBox *list, int index);
     // Opaque, as the named colours are.
     QRgb shownAt(QPointF units) { return bench().pixelAt(pixelOf(units)) | 0xFF000000; }
     // Whether the colour shows at the point or at one of its eight neighbours.
     bool showsNear(QPointF units, QRgb colour);
-    QString regionDiffers(QRectF units, const std::function<void(Surface &)> &draw);
     QString readoutDiffers(QPointF at, const QString &text);
 
-    std::unique_ptr<Walk> m_walk;
-    Lab m_lab = Lab::RC;
+    std::unique_ptr<orveltest::OrvelRun> m_walk;
 };
 
 void TestInstruments::init()
 {
-    module() = ModuleState{};
-    m_walk = std::make_unique<Walk>();
-    installOrvelWindows(*m_walk);
-    platform::setProgramEndHandler([] {});
+    m_walk = std::make_unique<orveltest::OrvelRun>();
     useLab(Lab::RC);
 }
 
 void TestInstruments::cleanup()
 {
     m_walk.reset();
-    platform::setProgramEndHandler({});
-}
-
-// The student "СПИ": R-C 218 V, 280 ohms, 245 ohms; R-L 218 V, 248 ohms, 1090 ohms.
-void TestInstruments::useLab(Lab lab)
-{
-    m_lab = lab;
-    QVERIFY(orveltest::giveParameters(int(lab)));
-}
-
-void TestInstruments::showAlone(platform::Window &window)
-{
-    window.show();
-    for (platform::Window *other : m_walk->windows()) {
-        if (other != &window)
-            other->hide();
-    }
-}
-
-void TestInstruments::clickPicture(platform::Window &window, int number)
-{
-    auto *picture = window.findChild<platform::PictureBox *>(QStringLiteral("Pict%1").arg(number));
-    if (!picture)
-        picture = window.findChild<platform::PictureBox *>(QStringLiteral("Picture%1").arg(number));
-    QVERIFY(picture);
-    QTest::mouseClick(picture, Qt::LeftButton);
-}
-
-// p3: forward from the elements page; p21: forward from manual page 20; back: the bench's back
-// picture; work: pages 3 and 21 and all sixteen wires; switch, rheo:ROW (pixel row of the
-// rheostat's click area), cap, arm/r: the controls; trace:N, scale:N: items of faz and mash.
-void TestInstruments::step(const QString &what)
-{
-    ModuleState &state = module();
-    BenchWindow &b = bench();
-    if (what == QLatin1String("p3")) {
-        state.PageNo = 2;
-        showAlone(m_walk->elements());
-        clickPicture(m_walk->elements(), 1);
-    } else if (what == QLatin1String("p21")) {
-        state.PageNo = 20;
-        showAlone(m_walk->manual(int(m_lab)));
-        clickPicture(m_walk->manual(int(m_lab)), 1);
-    } else if (what == QLatin1String("back")) {
-        clickPicture(b, 2);
-    } else if (what == QLatin1String("work")) {
-        steps({"p3", "p21"});
-        for (int wire = 0; wire < WireCount; ++wire) {
-            const std::string_view key = wireKey(m_lab, wire);
-            for (std::string_view code : {key.substr(0, 3), key.substr(3)}) {
-                QTest::mouseClick(&b, Qt::LeftButton, {}, b.terminal(code)->geometry().center());
-            }
-        }
-        QCOMPARE(b.benchMode(), QStringLiteral("Work"));
-    } else if (what == QLatin1String("switch")) {
-        QTest::mouseClick(&b, Qt::LeftButton, {}, b.Vikl->geometry().topLeft() + QPoint(28, 5));
-    } else if (what.startsWith(QLatin1String("rheo:"))) {
-        QTest::mouseClick(&b, Qt::LeftButton, {},
-                          b.Drz->geometry().topLeft() + QPoint(5, what.mid(5).toInt()));
-    } else if (what == QLatin1String("cap")) {
-        QTest::mouseClick(&b, Qt::LeftButton, {}, b.Konden->geometry().center());
-    } else if (what == QLatin1String("arm/r")) {
-        QTest::mouseClick(&b, Qt::RightButton, {}, b.Jkor->geometry().center());
-    } else if (what.startsWith(QLatin1String("trace:"))) {
-        chooseItem(b.faz, what.mid(6).toInt());
-    } else if (what.startsWith(QLatin1String("scale:"))) {
-        chooseItem(b.mash, what.mid(6).toInt());
-    } else {
-        QFAIL(qPrintable(QStringLiteral("unknown step ") + what));
-    }
-}
-
-void TestInstruments::steps(const QStringList &list)
-{
-    for (const QString &s : list)
-        step(s);
-}
-
-void TestInstruments::chooseItem(platform::ListBox *list, int index)
-{
-    QListWidgetItem *item = list->item(index);
-    QVERIFY(item);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    QCOMPARE(list->selectedIndex(), index);
 }
 
 bool TestInstruments::showsNear(QPointF units, QRgb colour)
@@ -194,38 +84,6 @@ bool TestInstruments::showsNear(QPointF units, QRgb colour)
         }
     }
     return false;
-}
-
-// Compares a region of the bench with the same drawing made on a bench picture of its own.
-// Empty when they agree.
-QString TestInstruments::regionDiffers(QRectF units, const std::function<void(Surface &)> &draw)
-{
-    platform::Window reference;
-    reference.setBackgroundPicture(resources::benchPicture(int(m_lab)));
-    Surface s(reference, Scale::Bench);
-    draw(s);
-    const QRect area(pixelOf(units.topLeft()), pixelOf(units.bottomRight()));
-    int differing = 0;
-    QString first;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb shown = bench().pixelAt({x, y});
-            const QRgb wanted = reference.pixelAt({x, y});
-            const int distance = std::abs(qRed(shown) - qRed(wanted)) +
-                                 std::abs(qGreen(shown) - qGreen(wanted)) +
-                                 std::abs(qBlue(shown) - qBlue(wanted));
-            if (distance > 24) {
-                if (first.isEmpty())
-                    first = QStringLiteral("(%1, %2) shows %3, wanted %4")
-                                .arg(x)
-                                .arg(y)
-                                .arg(QColor(shown).name(), QColor(wanted).name());
-                ++differing;
-            }
-        }
-    }
-    return differing ? QStringLiteral("%1 pixels differ, first %2").arg(differing).arg(first)
-                     : QString();
 }
 
 // A readout window shows the text in blue on white.
