@@ -2,7 +2,10 @@
 // as album/rc-NN.png or album/rl-NN.png in the build folder (pages 1 and 2 with no lab chosen as
 // album/none-NN.png), and what a reader would notice checked on each: the page shows something,
 // nothing runs off the window's right or bottom edge, the page label stands where it belongs.
+// Beside the pages: the start window (album/start.png) and the bench of each lab work wired and
+// at work (album/bench-rc-21-wired.png, album/bench-rc-work.png and the R-L twins).
 
+#include "benchdriver.h"
 #include "frame/modulestate.h"
 #include "frame/pagelabel.h"
 #include "frame/titlewindow.h"
@@ -12,6 +15,8 @@
 #include <QTest>
 
 using namespace orvel;
+
+Q_DECLARE_METATYPE(orvel::Lab)
 
 namespace {
 
@@ -32,6 +37,9 @@ private slots:
     void walk_data();
     void walk();
     void noLabChosen();
+    void startWindow();
+    void bench_data();
+    void bench();
 
 private:
     // Saves the page shown and checks it; a page drawn on the plain ground is checked further.
@@ -136,6 +144,42 @@ void Album::noLabChosen()
     QVERIFY(orveltest::press(title, orveltest::Forward));
     QCOMPARE(module().PageNo, qint16(2));
     takePage(QStringLiteral("none"), 2, 0);
+}
+
+void Album::startWindow()
+{
+    const QImage shot = m_walk->start().grabClientArea();
+    QCOMPARE(shot.size(), QSize(632, 453));
+    QVERIFY(shot.save(QStringLiteral("album/start.png")));
+}
+
+void Album::bench_data()
+{
+    QTest::addColumn<Lab>("lab");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("R-C") << Lab::RC << QStringLiteral("rc");
+    QTest::newRow("R-L") << Lab::RL << QStringLiteral("rl");
+}
+
+// The walk shows pages 3 and 21 before any wire. Here page 21 with all sixteen wires, and then
+// the bench at work: switch closed, slider set, the capacitor or armature moved, trace F1 on the
+// screen with its scale.
+void Album::bench()
+{
+    QFETCH(Lab, lab);
+    QFETCH(QString, prefix);
+    orveltest::BenchDriver driver;
+    driver.useLab(lab);
+    driver.step(QStringLiteral("work"));
+    QVERIFY(driver.bench().grabClientArea().save(
+        QStringLiteral("album/bench-%1-21-wired.png").arg(prefix)));
+
+    driver.steps({"switch", "rheo:90"});
+    driver.steps(lab == Lab::RC ? QStringList{"cap", "cap"}
+                                : QStringList{"arm/r", "arm/r", "arm/r"});
+    driver.steps({"trace:0", "scale:1"});
+    QVERIFY(driver.bench().grabClientArea().save(
+        QStringLiteral("album/bench-%1-work.png").arg(prefix)));
 }
 
 QTEST_MAIN(Album)

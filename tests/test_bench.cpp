@@ -14,7 +14,6 @@
 #include "platform/numbers.h"
 #include "resources/benchpictures.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QTest>
 
@@ -72,8 +71,6 @@ private slots:
     void drawingAfterFirstTaskGoesWithHideAndShow();
     void routesEndInColourAndWidth_data();
     void routesEndInColourAndWidth();
-    void album_data();
-    void album();
 
     void controlsActOnlyInWorkMode_data();
     void controlsActOnlyInWorkMode();
@@ -658,25 +655,6 @@ void TestBench::routesEndInColourAndWidth()
     }
     // Past the end, beyond a round cap.
     QVERIFY(!isWire(tip + along * (width / 2 + 2)));
-}
-
-void TestBench::album_data()
-{
-    atRest_data();
-}
-
-// Page 21 of both lab works with all sixteen wires, for the page album, which shows pages 3 and 21
-// as the walk reaches them, before any wire.
-void TestBench::album()
-{
-    QFETCH(Lab, lab);
-    useLab(lab);
-    const QString name = lab == Lab::RC ? QStringLiteral("rc") : QStringLiteral("rl");
-    QVERIFY(QDir().mkpath(QStringLiteral("album")));
-    step(QStringLiteral("p3"));
-    step(QStringLiteral("p21"));
-    step(QStringLiteral("all"));
-    QVERIFY(bench().grabClientArea().save(QStringLiteral("album/bench-%1-21-wired.png").arg(name)));
 }
 
 void TestBench::controlsActOnlyInWorkMode_data()

@@ -8,7 +8,6 @@
 #include "orveldriver.h"
 #include "platform/controls.h"
 
-#include <QDir>
 #include <QTest>
 
 using namespace orvel;
@@ -50,8 +49,6 @@ private slots:
     void readingsGoWithARepaint_data();
     void readingsGoWithARepaint();
     void listsTakeEveryChoice();
-    void album_data();
-    void album();
 
 private:
     // Opaque, as the named colours are.
@@ -362,25 +359,6 @@ void TestInstruments::listsTakeEveryChoice()
     QCOMPARE(bench().mash->selectedIndex(), 0);
     QTest::keyClick(bench().mash, Qt::Key_Down);
     QCOMPARE(bench().masht->text(), QStringLiteral("102.6077"));
-}
-
-void TestInstruments::album_data()
-{
-    noScreenWithoutTrace_data();
-}
-
-// The bench at work for the page album: switch closed, slider set, the capacitor or armature
-// moved, trace F1 on the screen with its scale.
-void TestInstruments::album()
-{
-    QFETCH(Lab, lab);
-    useLab(lab);
-    steps({"work", "switch", "rheo:90"});
-    steps(lab == Lab::RC ? QStringList{"cap", "cap"} : QStringList{"arm/r", "arm/r", "arm/r"});
-    steps({"trace:0", "scale:1"});
-    QVERIFY(QDir().mkpath(QStringLiteral("album")));
-    const QString name = lab == Lab::RC ? QStringLiteral("rc") : QStringLiteral("rl");
-    QVERIFY(bench().grabClientArea().save(QStringLiteral("album/bench-%1-work.png").arg(name)));
 }
 
 QTEST_MAIN(TestInstruments)

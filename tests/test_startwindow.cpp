@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 #include "platform/program.h"
 
-#include <QDir>
 #include <QTest>
 
 using namespace orvel;
@@ -40,7 +39,6 @@ private slots:
     void forwardShowsPageOne();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
-    void screenshot();
 
 private:
     std::unique_ptr<Walk> m_walk;
@@ -194,15 +192,6 @@ void TestStartWindow::exitEndsTheProgram()
     else
         QTest::mouseClick(start.Cmd1, Qt::LeftButton);
     QCOMPARE(m_ends, 1);
-}
-
-void TestStartWindow::screenshot()
-{
-    StartWindow &start = m_walk->start();
-    const QImage shot = start.grabClientArea();
-    QCOMPARE(shot.size(), QSize(632, 453));
-    QVERIFY(QDir().mkpath(QStringLiteral("album")));
-    QVERIFY(shot.save(QStringLiteral("album/start.png")));
 }
 
 QTEST_MAIN(TestStartWindow)
