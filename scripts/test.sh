@@ -13,4 +13,4 @@ fi
 install_missing
 build "$dir" "${options[@]}"
 cd "$dir"
-ctest --output-on-failure --timeout 600
+ctest --output-on-failure --no-tests=error --timeout 600 --parallel "$(nproc)"
