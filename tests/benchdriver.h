@@ -77,9 +77,10 @@ public:
         pressTerminal(swapped ? key.left(3) : key.mid(3));
     }
 
+    // Every wire in turn, up to the first press that fails.
     void makeAllWires()
     {
-        for (int wire = 0; wire < orvel::WireCount; ++wire)
+        for (int wire = 0; wire < orvel::WireCount && !QTest::currentTestFailed(); ++wire)
             makeWire(wire);
     }
 
@@ -128,7 +129,8 @@ public:
             makeAllWires();
         } else if (what == QLatin1String("work")) {
             steps({"p3", "p21", "all"});
-            QCOMPARE(bench().benchMode(), QStringLiteral("Work"));
+            if (!QTest::currentTestFailed())
+                QCOMPARE(bench().benchMode(), QStringLiteral("Work"));
         } else if (what.startsWith(QLatin1String("wire:"))) {
             makeWire(what.mid(5).toInt());
         } else if (what.startsWith(QLatin1String("press:"))) {
@@ -159,10 +161,14 @@ public:
         }
     }
 
+    // The steps in turn, up to the first that fails.
     void steps(const QStringList &list)
     {
-        for (const QString &s : list)
+        for (const QString &s : list) {
+            if (QTest::currentTestFailed())
+                return;
             step(s);
+        }
     }
 
     // A press at a pixel offset from the control's top left corner, on the window as the
