@@ -50,8 +50,8 @@ private slots:
     void init();
     void cleanup();
 
-    void describedPlaces_data();
-    void describedPlaces();
+    void layoutTables_data();
+    void layoutTables();
     void layout_data();
     void layout();
     void atRest_data();
@@ -137,9 +137,9 @@ QString TestBench::mode()
     return QStringLiteral("BenchMode '%1', WiringOn %2").arg(b.benchMode()).arg(b.wiringOn());
 }
 
-// The places the bench is laid out with, against the bench's tables: terminals whose place no
-// wire route starts from, and every other control but the slider marker.
-void TestBench::describedPlaces_data()
+// The bench's tables hold the places the bench is laid out with: here the terminals whose place no
+// wire route starts from, and every control but the slider marker.
+void TestBench::layoutTables_data()
 {
     QTest::addColumn<Lab>("lab");
     QTest::addColumn<QString>("name");
@@ -183,7 +183,7 @@ void TestBench::describedPlaces_data()
     QTest::newRow("R-L Jkor") << Lab::RL << "Jkor" << QRect(3600, 2880, 330, 1410);
 }
 
-void TestBench::describedPlaces()
+void TestBench::layoutTables()
 {
     QFETCH(Lab, lab);
     QFETCH(QString, name);
