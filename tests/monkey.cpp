@@ -3,6 +3,7 @@
 // every action exactly one window shows, and it is the window of the page counter's page.
 
 #include "frame/modulestate.h"
+#include "frame/pagetable.h"
 #include "frame/titlewindow.h"
 #include "orvel/orvelwindows.h"
 #include "orveldriver.h"
@@ -24,24 +25,15 @@ constexpr qint64 TimeBudgetMs = 40000;
 const QString Pool = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЫЬЭЮЯЁЪабвгдёъABCPacp0129 .,-");
 const QString Emoji = QStringLiteral("😀");
 
-// The page counter values the window may show with (the start and title windows keep the last
-// step's value until page 1 is left).
-bool pageFits(const QString &window, int page)
+// Whether the window may show with the page counter and the lab choice: the window of the page
+// for the lab, or the start window and the title page, which keep the value of the last step to
+// the start window until page 1 is left.
+bool pageFits(const QString &window, int page, int lab)
 {
-    const QString kind = window.endsWith(QLatin1Char('L')) ? window.chopped(1) : window;
-    if (kind == QLatin1String("Frm1") || kind == QLatin1String("Frm3"))
+    if (window == QLatin1String("Frm1") || window == QLatin1String("Frm3"))
         return page == 0 || page == 1 || page == 2 || page == 29;
-    if (kind == QLatin1String("Frm4"))
-        return page == 2;
-    if (kind == QLatin1String("Frm5"))
-        return page == 3 || page == 21;
-    if (kind == QLatin1String("Frm5k"))
-        return page == 11;
-    if (kind == QLatin1String("Frm6"))
-        return (page >= 4 && page <= 10) || (page >= 12 && page <= 20) || page == 22 || page == 28;
-    if (kind == QLatin1String("Frm7"))
-        return page >= 23 && page <= 27;
-    return false;
+    const std::optional<WindowKind> kind = pageWindow(page);
+    return kind && window == orveltest::windowName(*kind, lab);
 }
 
 } // namespace
@@ -162,7 +154,7 @@ void Monkey::randomActions()
 
         const ModuleState &state = module();
         const QString shown = orveltest::shownName(walk);
-        QVERIFY2(pageFits(shown, state.PageNo),
+        QVERIFY2(pageFits(shown, state.PageNo, state.LabNo),
                  qPrintable(QStringLiteral("%1 with PageNo %2 after %3")
                                 .arg(shown)
                                 .arg(state.PageNo)

@@ -1,8 +1,9 @@
-// The page walk on Orvel's real windows: both lab works pressed through from page 1 to 28 and
-// back, the page counter and the one window shown at every step, the steps the page table singles
-// out, and the navigation pictures and drawing settings of every kind of window.
+// The page walk on Orvel's real windows: the page table, both lab works pressed through from page
+// 1 to 28 and back, the page counter and the one window shown at every step, the steps the page
+// table singles out, and the navigation pictures and drawing settings of every kind of window.
 
 #include "frame/modulestate.h"
+#include "frame/pagetable.h"
 #include "frame/titlewindow.h"
 #include "orvel/orvelwindows.h"
 #include "orveldriver.h"
@@ -15,21 +16,11 @@ using orveltest::press;
 
 namespace {
 
-// The window that shows a page of a lab work.
+// The window that shows a page of a lab work, by the walk's page table; empty for no page.
 QString windowOf(int page, int lab)
 {
-    const QString twin = lab == 2 ? QStringLiteral("L") : QString();
-    if (page == 1)
-        return QStringLiteral("Frm3");
-    if (page == 2)
-        return QStringLiteral("Frm4");
-    if (page == 3 || page == 21)
-        return QStringLiteral("Frm5") + twin;
-    if (page == 11)
-        return QStringLiteral("Frm5k") + twin;
-    if (page >= 23 && page <= 27)
-        return QStringLiteral("Frm7") + twin;
-    return QStringLiteral("Frm6") + twin;
+    const std::optional<WindowKind> kind = pageWindow(page);
+    return kind ? orveltest::windowName(*kind, lab) : QString();
 }
 
 } // namespace
@@ -40,6 +31,8 @@ private slots:
     void init();
     void cleanup();
 
+    void pageTable_data();
+    void pageTable();
     void walkBothWays_data();
     void walkBothWays();
     void startStepLeavesPageNo_data();
@@ -100,6 +93,39 @@ void TestWalk::walkTo(int lab, int page, std::map<int, QImage> *looks)
         step(orveltest::Forward, next, windowOf(next, lab));
         if (looks)
             (*looks)[next] = shown().grabClientArea();
+    }
+}
+
+// The page table itself, since the walk tests read it: which window shows each page.
+void TestWalk::pageTable_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    // -1 for numbers that are no page
+    QTest::addColumn<int>("kind");
+    using K = WindowKind;
+    QTest::newRow("before page 1") << -1 << 0 << -1;
+    QTest::newRow("1 title") << 1 << 1 << int(K::Title);
+    QTest::newRow("2 elements") << 2 << 2 << int(K::Elements);
+    QTest::newRow("3 bench at rest") << 3 << 3 << int(K::Bench);
+    QTest::newRow("4-10 manual") << 4 << 10 << int(K::Manual);
+    QTest::newRow("11 terminal map") << 11 << 11 << int(K::TerminalMap);
+    QTest::newRow("12-20 manual") << 12 << 20 << int(K::Manual);
+    QTest::newRow("21 bench at work") << 21 << 21 << int(K::Bench);
+    QTest::newRow("22 manual") << 22 << 22 << int(K::Manual);
+    QTest::newRow("23-27 questions") << 23 << 27 << int(K::Questions);
+    QTest::newRow("28 closing page") << 28 << 28 << int(K::Manual);
+    QTest::newRow("past page 28") << 29 << 30 << -1;
+}
+
+void TestWalk::pageTable()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, kind);
+    for (int page = first; page <= last; ++page) {
+        const std::optional<WindowKind> window = pageWindow(page);
+        QCOMPARE(window ? int(*window) : -1, kind);
     }
 }
 

@@ -3,6 +3,7 @@
 // this folder (bench, terminal map, manual, questions) come from factories the program installs.
 
 #include "pages.h"
+#include "pagetable.h"
 
 #include <functional>
 #include <map>
@@ -11,8 +12,6 @@
 namespace orvel {
 
 class StartWindow;
-
-enum class WindowKind { Title, Elements, Bench, TerminalMap, Manual, Questions };
 
 class Walk {
 public:
