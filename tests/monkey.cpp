@@ -1,6 +1,10 @@
-// The monkey: thousands of random presses, clicks, keys and typed strings on whatever window of
-// Orvel shows, from a fixed seed (ORVEL_MONKEY_SEED overrides it; the seed is printed). After
-// every action exactly one window shows, and it is the window of the page counter's page.
+// The monkey: 10,000 random presses, clicks, keys and typed strings on whatever window of Orvel
+// shows, from a fixed seed. After every action exactly one window shows, and it is the window of
+// the page counter's page.
+//
+// Environment:
+//   ORVEL_MONKEY_SEED     another seed (the seed is printed, so that a failure can be replayed)
+//   ORVEL_MONKEY_ACTIONS  fewer actions for a quick run, 1 to 10000
 
 #include "frame/modulestate.h"
 #include "frame/pagetable.h"
@@ -9,6 +13,7 @@
 #include "orveldriver.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <random>
@@ -19,7 +24,6 @@ using namespace orvel;
 namespace {
 
 constexpr int Actions = 10000;
-constexpr qint64 TimeBudgetMs = 40000;
 
 // What the student may type: the rule's letters and everything it must refuse.
 const QString Pool = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЫЬЭЮЯЁЪабвгдёъABCPacp0129 .,-");
@@ -129,12 +133,21 @@ void Monkey::randomActions()
                               : 20261212u;
     qInfo("monkey seed %u", seed);
     m_random.seed(seed);
+    int actions = Actions;
+    if (qEnvironmentVariableIsSet("ORVEL_MONKEY_ACTIONS")) {
+        bool ok = false;
+        actions = qEnvironmentVariableIntValue("ORVEL_MONKEY_ACTIONS", &ok);
+        QVERIFY2(ok && actions >= 1 && actions <= Actions,
+                 "ORVEL_MONKEY_ACTIONS must be a whole number from 1 to 10000");
+    }
 
     module() = ModuleState{};
     Walk walk;
     installOrvelWindows(walk);
     int ends = 0;
     platform::setProgramEndHandler([&ends] { ++ends; });
+    // The handler counts into this function's frame; a failed check returns early.
+    const auto restoreEnd = qScopeGuard([] { platform::setProgramEndHandler({}); });
     walk.start().show();
     QVERIFY(QTest::qWaitForWindowExposed(&walk.start()));
 
@@ -143,7 +156,7 @@ void Monkey::randomActions()
     QElapsedTimer timer;
     timer.start();
     int done = 0;
-    for (; done < Actions && timer.elapsed() < TimeBudgetMs; ++done) {
+    for (; done < actions; ++done) {
         platform::Window *window = orveltest::shownWindow(walk);
         QVERIFY2(window, qPrintable(QStringLiteral("shown: \"%1\" after %2")
                                         .arg(orveltest::shownName(walk), recent.join(" | "))));
@@ -167,7 +180,6 @@ void Monkey::randomActions()
     // The monkey must have walked, not just stood on the start window.
     QVERIFY(pagesSeen.size() > 5);
     QVERIFY(orveltest::shownWindow(walk));
-    platform::setProgramEndHandler({});
 }
 
 QTEST_MAIN(Monkey)
