@@ -15,7 +15,8 @@ bool perLab(WindowKind kind)
 
 Walk::Walk()
 {
-    Q_ASSERT(!currentWalk);
+    if (currentWalk)
+        qFatal("Orvel: a second walk was made while one runs");
     currentWalk = this;
 }
 
@@ -28,7 +29,8 @@ Walk::~Walk()
 
 Walk &Walk::current()
 {
-    Q_ASSERT(currentWalk);
+    if (!currentWalk)
+        qFatal("Orvel: a window asked for the walk before it was made or after it ended");
     return *currentWalk;
 }
 

@@ -23,7 +23,8 @@ public:
     Walk(const Walk &) = delete;
     Walk &operator=(const Walk &) = delete;
 
-    // The walk of this run.
+    // The walk of this run; there is one at a time, and asking before it is made or after it
+    // ended stops the program.
     static Walk &current();
 
     void setFactory(WindowKind kind, Factory factory);
