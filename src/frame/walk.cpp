@@ -92,12 +92,6 @@ QuestionPage &Walk::questions(int lab)
     return page<QuestionPage>(WindowKind::Questions, lab);
 }
 
-PageWindow *Walk::existing(WindowKind kind, int lab) const
-{
-    const auto found = m_pages.find({kind, perLab(kind) ? lab : 0});
-    return found == m_pages.end() ? nullptr : found->second.get();
-}
-
 std::vector<platform::Window *> Walk::windows() const
 {
     std::vector<platform::Window *> all;

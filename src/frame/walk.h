@@ -37,8 +37,6 @@ public:
     ManualPage &manual(int lab);
     QuestionPage &questions(int lab);
 
-    // The window of a kind if it was created already.
-    PageWindow *existing(WindowKind kind, int lab = 0) const;
     // Every window created so far, the start window first.
     std::vector<platform::Window *> windows() const;
 
