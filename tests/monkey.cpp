@@ -1,12 +1,18 @@
-// The monkey: thousands of random presses, clicks, keys and typed strings on whatever window of
-// Orvel shows, from a fixed seed (ORVEL_MONKEY_SEED overrides it; the seed is printed). After
-// every action exactly one window shows, and it is the window of the page counter's page.
+// The monkey: 10,000 random presses, clicks, keys and typed strings on whatever window of Orvel
+// shows, from a fixed seed. After every action exactly one window shows, and it is the window of
+// the page counter's page.
+//
+// Environment:
+//   ORVEL_MONKEY_SEED     another seed (the seed is printed, so that a failure can be replayed)
+//   ORVEL_MONKEY_ACTIONS  fewer actions for a quick run, 1 to 10000
 
 #include "frame/modulestate.h"
+#include "frame/pagetable.h"
 #include "frame/titlewindow.h"
 #include "orveldriver.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <random>
@@ -17,30 +23,20 @@ using namespace orvel;
 namespace {
 
 constexpr int Actions = 10000;
-constexpr qint64 TimeBudgetMs = 40000;
 
 // What the student may type: the rule's letters and everything it must refuse.
 const QString Pool = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЫЬЭЮЯЁЪабвгдёъABCPacp0129 .,-");
 const QString Emoji = QStringLiteral("😀");
 
-// The page counter values the window may show with (the start and title windows keep the last
-// step's value until page 1 is left).
-bool pageFits(const QString &window, int page)
+// Whether the window may show with the page counter and the lab choice: the window of the page
+// for the lab, or the start window and the title page, which keep the value of the last step to
+// the start window until page 1 is left.
+bool pageFits(const QString &window, int page, int lab)
 {
-    const QString kind = window.endsWith(QLatin1Char('L')) ? window.chopped(1) : window;
-    if (kind == QLatin1String("Frm1") || kind == QLatin1String("Frm3"))
+    if (window == QLatin1String("Frm1") || window == QLatin1String("Frm3"))
         return page == 0 || page == 1 || page == 2 || page == 29;
-    if (kind == QLatin1String("Frm4"))
-        return page == 2;
-    if (kind == QLatin1String("Frm5"))
-        return page == 3 || page == 21;
-    if (kind == QLatin1String("Frm5k"))
-        return page == 11;
-    if (kind == QLatin1String("Frm6"))
-        return (page >= 4 && page <= 10) || (page >= 12 && page <= 20) || page == 22 || page == 28;
-    if (kind == QLatin1String("Frm7"))
-        return page >= 23 && page <= 27;
-    return false;
+    const std::optional<WindowKind> kind = pageWindow(page);
+    return kind && window == orveltest::windowName(*kind, lab);
 }
 
 } // namespace
@@ -136,6 +132,13 @@ void Monkey::randomActions()
                               : 20261212u;
     qInfo("monkey seed %u", seed);
     m_random.seed(seed);
+    int actions = Actions;
+    if (qEnvironmentVariableIsSet("ORVEL_MONKEY_ACTIONS")) {
+        bool ok = false;
+        actions = qEnvironmentVariableIntValue("ORVEL_MONKEY_ACTIONS", &ok);
+        QVERIFY2(ok && actions >= 1 && actions <= Actions,
+                 "ORVEL_MONKEY_ACTIONS must be a whole number from 1 to 10000");
+    }
 
     int ends = 0;
     orveltest::OrvelRun walk([&ends] { ++ends; });
@@ -146,7 +149,7 @@ void Monkey::randomActions()
     QElapsedTimer timer;
     timer.start();
     int done = 0;
-    for (; done < Actions && timer.elapsed() < TimeBudgetMs; ++done) {
+    for (; done < actions; ++done) {
         platform::Window *window = orveltest::shownWindow(walk);
         QVERIFY2(window, qPrintable(QStringLiteral("shown: \"%1\" after %2")
                                         .arg(orveltest::shownName(walk), recent.join(" | "))));
@@ -157,7 +160,7 @@ void Monkey::randomActions()
 
         const ModuleState &state = module();
         const QString shown = orveltest::shownName(walk);
-        QVERIFY2(pageFits(shown, state.PageNo),
+        QVERIFY2(pageFits(shown, state.PageNo, state.LabNo),
                  qPrintable(QStringLiteral("%1 with PageNo %2 after %3")
                                 .arg(shown)
                                 .arg(state.PageNo)

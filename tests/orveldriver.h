@@ -126,6 +126,31 @@ inline QString shownName(const orvel::Walk &walk)
     return names.join(QLatin1Char('+'));
 }
 
+// The name of the window of a kind for a lab (1 R-C, 2 R-L), as shownName gives it.
+inline QString windowName(orvel::WindowKind kind, int lab)
+{
+    QString name;
+    switch (kind) {
+    case orvel::WindowKind::Title:
+        return QStringLiteral("Frm3");
+    case orvel::WindowKind::Elements:
+        return QStringLiteral("Frm4");
+    case orvel::WindowKind::Bench:
+        name = QStringLiteral("Frm5");
+        break;
+    case orvel::WindowKind::TerminalMap:
+        name = QStringLiteral("Frm5k");
+        break;
+    case orvel::WindowKind::Manual:
+        name = QStringLiteral("Frm6");
+        break;
+    case orvel::WindowKind::Questions:
+        name = QStringLiteral("Frm7");
+        break;
+    }
+    return lab == 2 ? name + QLatin1Char('L') : name;
+}
+
 // The start of a lab work as a student makes it: the lab's option on the start window (none for
 // lab 0), forward to page 1, a click into the initials box and the initials typed. The rule runs
 // when the box next loses the focus.

@@ -1,8 +1,9 @@
-// The page walk on Orvel's real windows: both lab works pressed through from page 1 to 28 and
-// back, the page counter and the one window shown at every step, the steps the page table singles
-// out, and the navigation pictures and drawing settings of every kind of window.
+// The page walk on Orvel's real windows: the page table, both lab works pressed through from page
+// 1 to 28 and back, the page counter and the one window shown at every step, the steps the page
+// table singles out, and the navigation pictures and drawing settings of every kind of window.
 
 #include "frame/modulestate.h"
+#include "frame/pagetable.h"
 #include "frame/titlewindow.h"
 #include "orveldriver.h"
 
@@ -14,21 +15,11 @@ using orveltest::press;
 
 namespace {
 
-// The window that shows a page of a lab work.
+// The window that shows a page of a lab work, by the walk's page table; empty for no page.
 QString windowOf(int page, int lab)
 {
-    const QString twin = lab == 2 ? QStringLiteral("L") : QString();
-    if (page == 1)
-        return QStringLiteral("Frm3");
-    if (page == 2)
-        return QStringLiteral("Frm4");
-    if (page == 3 || page == 21)
-        return QStringLiteral("Frm5") + twin;
-    if (page == 11)
-        return QStringLiteral("Frm5k") + twin;
-    if (page >= 23 && page <= 27)
-        return QStringLiteral("Frm7") + twin;
-    return QStringLiteral("Frm6") + twin;
+    const std::optional<WindowKind> kind = pageWindow(page);
+    return kind ? orveltest::windowName(*kind, lab) : QString();
 }
 
 } // namespace
@@ -39,6 +30,8 @@ private slots:
     void init();
     void cleanup();
 
+    void pageTable_data();
+    void pageTable();
     void walkBothWays_data();
     void walkBothWays();
     void startStepLeavesPageNo_data();
@@ -49,11 +42,17 @@ private slots:
     void windowSettings();
 
 private:
-    platform::Window &shown();
+    // The helpers check as they go (in a lambda, which a failed check leaves) and return false
+    // once a check has failed, so that the test stops at the first failure instead of walking on
+    // from a page it never reached.
+
     // A fresh walk of the lab from the start window to the page, the initials typed on page 1;
     // each page's look as it was reached goes into looks.
-    void walkTo(int lab, int page, std::map<int, QImage> *looks = nullptr);
-    void step(Picture picture, int page, const QString &window);
+    bool walkTo(int lab, int page, std::map<int, QImage> *looks = nullptr);
+    // A press of the picture on the one window shown, which must lead to the page on the window.
+    bool step(Picture picture, int page, const QString &window);
+    // What the one window shown shows; false when no single window shows.
+    bool grabShown(QImage &image);
 
     std::unique_ptr<orveltest::OrvelRun> m_walk;
     int m_ends = 0;
@@ -72,28 +71,69 @@ void TestWalk::cleanup()
     QCOMPARE(m_ends, 0);
 }
 
-platform::Window &TestWalk::shown()
+bool TestWalk::step(Picture picture, int page, const QString &window)
 {
-    // step() has checked that exactly one window shows.
-    return *orveltest::shownWindow(*m_walk);
+    [&] {
+        platform::Window *current = orveltest::shownWindow(*m_walk);
+        QVERIFY2(current, qPrintable(orveltest::shownName(*m_walk)));
+        QVERIFY(press(*current, picture));
+        QCOMPARE(orveltest::shownName(*m_walk), window);
+        QCOMPARE(module().PageNo, qint16(page));
+    }();
+    return !QTest::currentTestFailed();
 }
 
-void TestWalk::step(Picture picture, int page, const QString &window)
+bool TestWalk::grabShown(QImage &image)
 {
-    platform::Window *current = orveltest::shownWindow(*m_walk);
-    QVERIFY2(current, qPrintable(orveltest::shownName(*m_walk)));
-    QVERIFY(press(*current, picture));
-    QCOMPARE(orveltest::shownName(*m_walk), window);
-    QCOMPARE(module().PageNo, qint16(page));
+    platform::Window *shown = orveltest::shownWindow(*m_walk);
+    [&] { QVERIFY2(shown, qPrintable(orveltest::shownName(*m_walk))); }();
+    if (shown)
+        image = shown->grabClientArea();
+    return shown != nullptr;
 }
 
-void TestWalk::walkTo(int lab, int page, std::map<int, QImage> *looks)
+bool TestWalk::walkTo(int lab, int page, std::map<int, QImage> *looks)
 {
-    QVERIFY(orveltest::beginLab(*m_walk, lab));
+    [&] { QVERIFY(orveltest::beginLab(*m_walk, lab)); }();
     for (int next = 2; next <= page; ++next) {
-        step(orveltest::Forward, next, windowOf(next, lab));
-        if (looks)
-            (*looks)[next] = shown().grabClientArea();
+        if (QTest::currentTestFailed() || !step(orveltest::Forward, next, windowOf(next, lab)))
+            return false;
+        if (looks && !grabShown((*looks)[next]))
+            return false;
+    }
+    return !QTest::currentTestFailed();
+}
+
+// The page table itself, since the walk tests read it: which window shows each page.
+void TestWalk::pageTable_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    // -1 for numbers that are no page
+    QTest::addColumn<int>("kind");
+    using K = WindowKind;
+    QTest::newRow("before page 1") << -1 << 0 << -1;
+    QTest::newRow("1 title") << 1 << 1 << int(K::Title);
+    QTest::newRow("2 elements") << 2 << 2 << int(K::Elements);
+    QTest::newRow("3 bench at rest") << 3 << 3 << int(K::Bench);
+    QTest::newRow("4-10 manual") << 4 << 10 << int(K::Manual);
+    QTest::newRow("11 terminal map") << 11 << 11 << int(K::TerminalMap);
+    QTest::newRow("12-20 manual") << 12 << 20 << int(K::Manual);
+    QTest::newRow("21 bench at work") << 21 << 21 << int(K::Bench);
+    QTest::newRow("22 manual") << 22 << 22 << int(K::Manual);
+    QTest::newRow("23-27 questions") << 23 << 27 << int(K::Questions);
+    QTest::newRow("28 closing page") << 28 << 28 << int(K::Manual);
+    QTest::newRow("past page 28") << 29 << 30 << -1;
+}
+
+void TestWalk::pageTable()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, kind);
+    for (int page = first; page <= last; ++page) {
+        const std::optional<WindowKind> window = pageWindow(page);
+        QCOMPARE(window ? int(*window) : -1, kind);
     }
 }
 
@@ -107,18 +147,25 @@ void TestWalk::walkBothWays_data()
 void TestWalk::walkBothWays()
 {
     QFETCH(int, lab);
-    walkTo(lab, 28);
-    step(orveltest::Forward, 29, QStringLiteral("Frm1"));
+    if (!walkTo(lab, 28) || !step(orveltest::Forward, 29, QStringLiteral("Frm1")))
+        return;
     // The second walk starts from the start window's forward picture; page 1 passes on the
     // letters typed before and sets the counter.
-    step(orveltest::Forward, 29, QStringLiteral("Frm3"));
-    for (int page = 2; page <= 28; ++page)
-        step(orveltest::Forward, page, windowOf(page, lab));
-    for (int page = 27; page >= 1; --page)
-        step(orveltest::Back, page, windowOf(page, lab));
-    step(orveltest::Back, 0, QStringLiteral("Frm1"));
+    if (!step(orveltest::Forward, 29, QStringLiteral("Frm3")))
+        return;
+    for (int page = 2; page <= 28; ++page) {
+        if (!step(orveltest::Forward, page, windowOf(page, lab)))
+            return;
+    }
+    for (int page = 27; page >= 1; --page) {
+        if (!step(orveltest::Back, page, windowOf(page, lab)))
+            return;
+    }
+    if (!step(orveltest::Back, 0, QStringLiteral("Frm1")))
+        return;
     // The start window's back and start pictures do nothing.
-    step(orveltest::Back, 0, QStringLiteral("Frm1"));
+    if (!step(orveltest::Back, 0, QStringLiteral("Frm1")))
+        return;
     step(orveltest::Start, 0, QStringLiteral("Frm1"));
 }
 
@@ -140,8 +187,8 @@ void TestWalk::startStepLeavesPageNo()
     QFETCH(int, lab);
     QFETCH(int, page);
     QFETCH(int, after);
-    walkTo(lab, page);
-    step(orveltest::Start, after, QStringLiteral("Frm1"));
+    if (!walkTo(lab, page) || !step(orveltest::Start, after, QStringLiteral("Frm1")))
+        return;
     // The start window keeps the lab chosen; forward draws page 1 again.
     QVERIFY((lab == 1 ? m_walk->start().Op1 : m_walk->start().Opt2)->isChecked());
     step(orveltest::Forward, after, QStringLiteral("Frm3"));
@@ -177,7 +224,8 @@ void TestWalk::pageTableEdges()
 
     // What every page of the walk looked like when it was first reached.
     std::map<int, QImage> firstLook;
-    walkTo(lab, from, &firstLook);
+    if (!walkTo(lab, from, &firstLook))
+        return;
     // A mark of a wire done: the next arrival at page 21 must clear it.
     module().WireDone[0] = 1;
 
@@ -195,16 +243,21 @@ void TestWalk::pageTableEdges()
         const int page = parts[0].toInt();
         if (window.isEmpty())
             window = picture == orveltest::Start ? QStringLiteral("Frm1") : windowOf(page, lab);
-        step(picture, page, window);
+        if (!step(picture, page, window))
+            return;
         if (page == 21)
             QCOMPARE(module().WireDone[0], qint16(0));
         if (parts.size() > 1) {
             // "=" alone: the page as first reached; "=n": as page n was first reached.
             const int look = parts[1].isEmpty() ? page : parts[1].toInt();
             QVERIFY2(firstLook.count(look), qPrintable(item));
-            QVERIFY2(shown().grabClientArea() == firstLook[look], qPrintable(item));
+            QImage shownNow;
+            if (!grabShown(shownNow))
+                return;
+            QVERIFY2(shownNow == firstLook[look], qPrintable(item));
         } else if (page >= 1 && page <= 28 && !firstLook.count(page)) {
-            firstLook[page] = shown().grabClientArea();
+            if (!grabShown(firstLook[page]))
+                return;
         }
     }
     if (from == 28)

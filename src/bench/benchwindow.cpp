@@ -2,6 +2,7 @@
 
 #include "benchdrawing.h"
 #include "frame/modulestate.h"
+#include "frame/pagetable.h"
 #include "frame/startwindow.h"
 #include "frame/surface.h"
 #include "frame/walk.h"
@@ -182,7 +183,7 @@ void BenchWindow::mUkaz(qint16 direction)
     case Back:
         // The window behind shows what it kept: page 2, or the manual page it drew last.
         state.PageNo = qint16(state.PageNo - 1);
-        if (state.PageNo <= 4)
+        if (pageWindow(state.PageNo) == WindowKind::Elements)
             showOnly(walk.elements());
         else
             showOnly(walk.manual(labNo));

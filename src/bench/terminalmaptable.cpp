@@ -8,9 +8,6 @@ namespace {
 
 using Step = PageRow::Step;
 
-constexpr std::uint8_t RcLab = PageRow::Lab(1);
-constexpr std::uint8_t RlLab = PageRow::Lab(2);
-
 constexpr std::string_view RcTraces[] = {"F1 (U1 - I)", "F2 (U2 - I)"};
 constexpr std::string_view RcScales[] = {"   ", " U ", " I "};
 constexpr std::string_view RlTraces[] = {"F1  ( U1 - I )", "F2  ( U2 - I )", "F3  ( U3 - I )"};

@@ -97,10 +97,10 @@ void TerminalMapWindow::mUkaz(qint16 direction)
 {
     switch (direction) {
     case Forward:
-        toManual(12);
+        toManual(qint16(module().PageNo + 1));
         break;
     case Back:
-        toManual(10);
+        toManual(qint16(module().PageNo - 1));
         break;
     case Start:
         module().PageNo = 1;

@@ -36,7 +36,8 @@ public:
 
 private:
     void createReplicas();
-    // The manual page next to the map, drawn afresh on the manual window.
+    // A manual page next to the map's (the pages on both sides are the manual's), drawn afresh on
+    // the manual window.
     void toManual(qint16 page);
 
     const TerminalMapTable &m_table;

@@ -55,6 +55,10 @@ struct PageRow {
     static constexpr std::uint8_t Lab(int labNo) { return std::uint8_t(1u << labNo); }
 };
 
+// The rows of one lab work only.
+inline constexpr std::uint8_t RcLab = PageRow::Lab(1);
+inline constexpr std::uint8_t RlLab = PageRow::Lab(2);
+
 // Carries out the rows that belong to labNo, in order.
 void drawRows(Surface &surface, std::span<const PageRow> rows, std::int16_t labNo);
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the walk asks of each kind of page window: the drawing members called at a hand-over.
-// The R-L twins answer to the same members (BeginustL, LabRabl, Kartl, Stranl, Stranvl).
+// The R-L twins answer to the same members; the bench, terminal map and manual windows also
+// under the twin's own names (BeginustL, LabRabl, Kartl, Stranl).
 
 #include "pagewindow.h"
 

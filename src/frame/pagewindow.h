@@ -18,9 +18,9 @@ enum Direction : qint16 { Forward = 1, Back = 2, Start = 3 };
 
 // Where a window carries its navigation pictures, and as what.
 enum class Navigation {
-    PictureBoxes, // title, elements, bench and manual windows
-    MapAreas,     // the terminal map: image areas with a thin border
-    QuestionAreas // the question windows: image areas with a thin border, further left
+    PictureBoxes, // title, elements, bench and manual windows, R-L terminal map and questions
+    MapAreas,     // the R-C terminal map: image areas with a thin border
+    QuestionAreas // the R-C question window: image areas with a thin border, further left
 };
 
 class PageWindow : public platform::Window {

@@ -23,10 +23,6 @@ constexpr QRgb fromBgr(quint32 bbggrr)
 {
     return qRgb(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
 }
-constexpr quint32 toBgr(QRgb rgb)
-{
-    return quint32(qRed(rgb)) | quint32(qGreen(rgb)) << 8 | quint32(qBlue(rgb)) << 16;
-}
 
 // The named colours the pages are drawn in: the pure values.
 constexpr QRgb Black = fromBgr(0x000000);

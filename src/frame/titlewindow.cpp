@@ -16,9 +16,6 @@ namespace {
 
 using Step = PageRow::Step;
 
-constexpr std::uint8_t RcLab = PageRow::Lab(1);
-constexpr std::uint8_t RlLab = PageRow::Lab(2);
-
 // Page 1. The label keeps the bold and italic the previous drawing left: regular, since every
 // drawing of the page ends with both off.
 // clang-format off

@@ -15,7 +15,8 @@ bool perLab(WindowKind kind)
 
 Walk::Walk()
 {
-    Q_ASSERT(!currentWalk);
+    if (currentWalk)
+        qFatal("Orvel: a second walk was made while one runs");
     currentWalk = this;
 }
 
@@ -28,7 +29,8 @@ Walk::~Walk()
 
 Walk &Walk::current()
 {
-    Q_ASSERT(currentWalk);
+    if (!currentWalk)
+        qFatal("Orvel: a window asked for the walk before it was made or after it ended");
     return *currentWalk;
 }
 
@@ -88,12 +90,6 @@ ManualPage &Walk::manual(int lab)
 QuestionPage &Walk::questions(int lab)
 {
     return page<QuestionPage>(WindowKind::Questions, lab);
-}
-
-PageWindow *Walk::existing(WindowKind kind, int lab) const
-{
-    const auto found = m_pages.find({kind, perLab(kind) ? lab : 0});
-    return found == m_pages.end() ? nullptr : found->second.get();
 }
 
 std::vector<platform::Window *> Walk::windows() const

@@ -3,6 +3,7 @@
 // this folder (bench, terminal map, manual, questions) come from factories the program installs.
 
 #include "pages.h"
+#include "pagetable.h"
 
 #include <functional>
 #include <map>
@@ -11,8 +12,6 @@
 namespace orvel {
 
 class StartWindow;
-
-enum class WindowKind { Title, Elements, Bench, TerminalMap, Manual, Questions };
 
 class Walk {
 public:
@@ -24,7 +23,8 @@ public:
     Walk(const Walk &) = delete;
     Walk &operator=(const Walk &) = delete;
 
-    // The walk of this run.
+    // The walk of this run; there is one at a time, and asking before it is made or after it
+    // ended stops the program.
     static Walk &current();
 
     void setFactory(WindowKind kind, Factory factory);
@@ -37,8 +37,6 @@ public:
     ManualPage &manual(int lab);
     QuestionPage &questions(int lab);
 
-    // The window of a kind if it was created already.
-    PageWindow *existing(WindowKind kind, int lab = 0) const;
     // Every window created so far, the start window first.
     std::vector<platform::Window *> windows() const;
 

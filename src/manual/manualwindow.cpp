@@ -2,6 +2,7 @@
 
 #include "frame/modulestate.h"
 #include "frame/pagelabel.h"
+#include "frame/pagetable.h"
 #include "frame/startwindow.h"
 #include "frame/walk.h"
 #include "manualpages.h"
@@ -23,14 +24,9 @@ ManualWindow::ManualWindow(int lab)
     setLoadHandler([this] { Stran(module().PageNo); });
 }
 
-bool ManualWindow::isManualPage(int page)
-{
-    return (page >= 4 && page <= 10) || (page >= 12 && page <= 20) || page == 22 || page == 28;
-}
-
 void ManualWindow::Stran(qint16 page)
 {
-    if (!isManualPage(page))
+    if (pageWindow(page) != WindowKind::Manual)
         return;
     Surface &s = surface();
     s.setForeColour(Qt::black);
@@ -53,7 +49,7 @@ void ManualWindow::redraw(qint16 page)
 void ManualWindow::forwardClicked()
 {
     const qint16 page = ++module().PageNo;
-    if (isManualPage(page))
+    if (pageWindow(page) == WindowKind::Manual)
         redraw(page);
     else
         mUkaz(Forward);
@@ -62,7 +58,7 @@ void ManualWindow::forwardClicked()
 void ManualWindow::backClicked()
 {
     const qint16 page = --module().PageNo;
-    if (isManualPage(page))
+    if (pageWindow(page) == WindowKind::Manual)
         redraw(page);
     else
         mUkaz(Back);
@@ -78,59 +74,45 @@ void ManualWindow::mUkaz(qint16 direction)
 {
     Walk &walk = Walk::current();
     const qint16 page = module().PageNo;
-    const auto toBench = [this, &walk](void (BenchPage::*draw)()) {
+    if (direction == Start) {
+        module().PageNo = 1;
+        showOnly(walk.start());
+        return;
+    }
+    if (direction != Forward && direction != Back)
+        return;
+
+    // The counter has just left the manual's pages: the window of the new page draws it, and
+    // past the closing page the walk is back on the start window.
+    const std::optional<WindowKind> target = pageWindow(page);
+    if (!target) {
+        if (direction == Forward)
+            showOnly(walk.start());
+        return;
+    }
+    switch (*target) {
+    case WindowKind::Bench: {
+        // Page 3 is the bench at rest; every arrival at page 21 starts a fresh wiring task.
         BenchPage &bench = walk.bench(m_lab);
+        const auto draw = page == 3 ? &BenchPage::Beginust : &BenchPage::LabRab;
         handOverTo(bench, [&bench, draw] { (bench.*draw)(); });
-    };
-    const auto toTerminalMap = [this, &walk] {
+        break;
+    }
+    case WindowKind::TerminalMap: {
         TerminalMapPage &map = walk.terminalMap(m_lab);
         handOverTo(map, [&map] { map.Kart(); });
-    };
-    const auto toQuestion = [this, &walk, page] {
+        break;
+    }
+    case WindowKind::Questions: {
         QuestionPage &questions = walk.questions(m_lab);
         handOverTo(questions, [&questions, page] {
             questions.surface().clear();
             questions.Stranv(page);
         });
-    };
-
-    if (direction == Forward) {
-        switch (page) {
-        case 11:
-            toTerminalMap();
-            break;
-        case 21:
-            toBench(&BenchPage::LabRab);
-            break;
-        case 23:
-            toQuestion();
-            break;
-        case 29:
-            showOnly(walk.start());
-            break;
-        default:
-            break;
-        }
-    } else if (direction == Back) {
-        switch (page) {
-        case 3:
-            toBench(&BenchPage::Beginust);
-            break;
-        case 11:
-            toTerminalMap();
-            break;
-        case 21:
-            toBench(&BenchPage::LabRab);
-            break;
-        case 27:
-            toQuestion();
-            break;
-        default:
-            break;
-        }
-    } else if (direction == Start) {
-        module().PageNo = 1;
-        showOnly(walk.start());
+        break;
+    }
+    default:
+        break;
     }
 }
 

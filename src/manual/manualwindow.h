@@ -17,8 +17,6 @@ public:
     void Stran(qint16 page) override;
     void Stranl(qint16 page) { Stran(page); }
 
-    static bool isManualPage(int page);
-
 protected:
     void forwardClicked() override;
     void backClicked() override;

@@ -14,8 +14,6 @@ using Step = PageRow::Step;
 
 // The sine symbol's dots are all but black: colour value 1.
 constexpr QRgb SineRed = qRgb(1, 0, 0);
-constexpr std::uint8_t RcLab = PageRow::Lab(1);
-constexpr std::uint8_t RlLab = PageRow::Lab(2);
 
 // The drawing steps of the diagram, in page units.
 constexpr PageRow circle(double x, double y, double radius)

@@ -11,8 +11,6 @@ using Step = PageRow::Step;
 constexpr QRgb Grey = qRgb(190, 190, 190);
 constexpr QRgb DarkRed = qRgb(140, 0, 0);
 constexpr QRgb FigureGreen = qRgb(0, 145, 0);
-constexpr std::uint8_t RcLab = PageRow::Lab(1);
-constexpr std::uint8_t RlLab = PageRow::Lab(2);
 
 // The page label leaves black 14 regular in force and the position at the left edge of the
 // second line, where the text begins. Leading blanks form the margin and the indents. Lines that

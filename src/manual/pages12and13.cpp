@@ -8,9 +8,6 @@ namespace {
 
 using Step = PageRow::Step;
 
-constexpr std::uint8_t RcLab = PageRow::Lab(1);
-constexpr std::uint8_t RlLab = PageRow::Lab(2);
-
 // The task of the lab work, items 1 to 3. The R-C lab fixes the capacitor's number, the R-L lab
 // the coil's armature position, so the items that name them are worded twice. The element names
 // R1, C1 and L1 are Latin.

@@ -9,8 +9,6 @@ namespace {
 using Step = PageRow::Step;
 
 constexpr QRgb CourseGreen = qRgb(0, 130, 0);
-constexpr std::uint8_t RcLab = PageRow::Lab(1);
-constexpr std::uint8_t RlLab = PageRow::Lab(2);
 
 // Page 15: what to prepare, and the first symbols of the result tables. The two labs differ
 // only in the colour of the course section's name.

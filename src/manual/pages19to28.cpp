@@ -8,9 +8,6 @@ namespace {
 
 using Step = PageRow::Step;
 
-constexpr std::uint8_t RcLab = PageRow::Lab(1);
-constexpr std::uint8_t RlLab = PageRow::Lab(2);
-
 // Section 4 opens with how a wire is laid by mouse; both lab works alike.
 // clang-format off
 const PageRow Page19[] = {

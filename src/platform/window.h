@@ -44,7 +44,6 @@ public:
 
     // Runs once, on the first show, before the window is painted.
     void setLoadHandler(std::function<void()> handler) { m_loadHandler = std::move(handler); }
-    bool isLoaded() const { return m_loaded; }
 
     // With kept drawing on, drawing goes into the kept image and survives every repaint. With it
     // off, drawing lies on the shown window only until the next repaint, and drawing while the

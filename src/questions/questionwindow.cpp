@@ -5,6 +5,7 @@
 #include "frame/modulestate.h"
 #include "frame/pagelabel.h"
 #include "frame/pagerows.h"
+#include "frame/pagetable.h"
 #include "frame/startwindow.h"
 #include "frame/surface.h"
 #include "frame/walk.h"
@@ -213,7 +214,7 @@ void QuestionWindow::ShowExplanation()
 void QuestionWindow::forwardClicked()
 {
     const qint16 page = ++module().PageNo;
-    if (page >= 24 && page <= 27) {
+    if (pageWindow(page) == WindowKind::Questions) {
         surface().clear();
         for (platform::PushButton *button : m_answers)
             button->setText(QString());
@@ -226,7 +227,7 @@ void QuestionWindow::forwardClicked()
 void QuestionWindow::backClicked()
 {
     const qint16 page = --module().PageNo;
-    if (page >= 23 && page <= 26) {
+    if (pageWindow(page) == WindowKind::Questions) {
         // Stranv sets all four captions again.
         surface().clear();
         Stranv(page);
@@ -245,7 +246,8 @@ void QuestionWindow::mUkaz(qint16 direction)
 {
     Walk &walk = Walk::current();
     const qint16 page = module().PageNo;
-    if ((direction == Forward && page == 28) || (direction == Back && page == 22)) {
+    // The pages on both sides of the questions are the manual's.
+    if ((direction == Forward || direction == Back) && pageWindow(page) == WindowKind::Manual) {
         ManualPage &manual = walk.manual(m_lab);
         handOverTo(manual, [&manual, page] {
             manual.surface().clear();
