@@ -8,6 +8,7 @@
 #include "benchdriver.h"
 #include "frame/modulestate.h"
 #include "frame/pagelabel.h"
+#include "frame/pagetable.h"
 #include "frame/titlewindow.h"
 #include "orveldriver.h"
 
@@ -20,10 +21,12 @@ Q_DECLARE_METATYPE(orvel::Lab)
 
 namespace {
 
-// Pages drawn on a plain ground in page units, with a label "стр.N" at the top right.
+// Pages drawn on a plain ground in page units, with a label "стр.N" at the top right: all but the
+// bench's and the terminal map's, which show the bench picture.
 bool isLabelledPage(int page)
 {
-    return page != 3 && page != 11 && page != 21;
+    const auto kind = pageWindow(page);
+    return kind != WindowKind::Bench && kind != WindowKind::TerminalMap;
 }
 
 } // namespace
