@@ -13,6 +13,8 @@ private slots:
     void leavingWithTheWindowIsNoLoss();
     void imageAreaReportsPressesInUnits_data();
     void imageAreaReportsPressesInUnits();
+    void doubleClickIsOneClick_data();
+    void doubleClickIsOneClick();
     void listBoxIndex();
     void optionSelectedFromCodeRaisesItsClick();
     void captionsBreakAtBlanksOnly_data();
@@ -107,6 +109,43 @@ void TestControls::imageAreaReportsPressesInUnits()
     pressed = 0;
     QTest::mouseClick(&window, button, {}, QPoint(5, 5));
     QCOMPARE(pressed, 0);
+}
+
+void TestControls::doubleClickIsOneClick_data()
+{
+    QTest::addColumn<bool>("pictureBox");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("picture box") << true << Qt::LeftButton << QStringList{"click", "double-click"};
+    QTest::newRow("image area") << false << Qt::LeftButton
+                                << QStringList{"press 1", "click", "double-click"};
+    QTest::newRow("image area, right button")
+        << false << Qt::RightButton << QStringList{"press 2", "press 2"};
+}
+
+void TestControls::doubleClickIsOneClick()
+{
+    QFETCH(bool, pictureBox);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QStringList, events);
+    platform::Window window;
+    QStringList seen;
+    QRect place(20, 20, 40, 30);
+    if (pictureBox) {
+        auto *box = new platform::PictureBox(&window, place);
+        connect(box, &platform::PictureBox::clicked, this, [&] { seen << "click"; });
+        connect(box, &platform::PictureBox::doubleClicked, this, [&] { seen << "double-click"; });
+    } else {
+        auto *area = new platform::ImageArea(&window, place);
+        area->onPress = [&](int b, QPointF) { seen << QStringLiteral("press %1").arg(b); };
+        area->onClick = [&] { seen << "click"; };
+        area->onDoubleClick = [&] { seen << "double-click"; };
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Through the window system, which makes the second press a double-click.
+    QTest::mouseDClick(window.windowHandle(), button, {}, place.center());
+    QCOMPARE(seen, events);
 }
 
 void TestControls::listBoxIndex()

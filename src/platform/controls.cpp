@@ -116,6 +116,14 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Not a press, so the release that follows is no click.
+    m_pressed = false;
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
 OptionButton::OptionButton(QWidget *parent, const QRect &geometry, const QString &caption)
     : QAbstractButton(parent)
 {

@@ -11,7 +11,8 @@
 namespace platform {
 
 // A picture box: shows its picture from the top left corner inside a sunken border, takes the
-// focus when pressed (before its click), and reports a click.
+// focus when pressed (before its click), and reports a click. The second press of a quick
+// double-click is its double-click, not another press and click.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -20,11 +21,13 @@ public:
 
 signals:
     void clicked();
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QImage m_picture;
