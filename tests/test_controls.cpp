@@ -15,6 +15,7 @@ private slots:
     void imageAreaReportsPressesInUnits();
     void doubleClickIsOneClick_data();
     void doubleClickIsOneClick();
+    void shownWindowBecomesActive();
     void listBoxIndex();
     void optionSelectedFromCodeRaisesItsClick();
     void captionsBreakAtBlanksOnly_data();
@@ -146,6 +147,20 @@ void TestControls::doubleClickIsOneClick()
     // Through the window system, which makes the second press a double-click.
     QTest::mouseDClick(window.windowHandle(), button, {}, place.center());
     QCOMPARE(seen, events);
+}
+
+void TestControls::shownWindowBecomesActive()
+{
+    // The offscreen platform activates a window when it goes from hidden to shown, so only a
+    // window shown again while already visible shows whether showing asks for the activation.
+    platform::Window first;
+    platform::Window second;
+    first.show();
+    second.show();
+    second.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&second));
+    first.show();
+    QVERIFY(QTest::qWaitForWindowActive(&first, 1000));
 }
 
 void TestControls::listBoxIndex()

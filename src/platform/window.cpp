@@ -35,6 +35,13 @@ Window::~Window()
         delete control;
 }
 
+void Window::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible)
+        activateWindow();
+}
+
 void Window::setBackgroundColour(const QColor &colour)
 {
     m_backgroundColour = colour;
