@@ -17,6 +17,8 @@ private slots:
     void doubleClickIsOneClick();
     void shownWindowBecomesActive();
     void listBoxIndex();
+    void listBoxChangesAreClicks_data();
+    void listBoxChangesAreClicks();
     void optionSelectedFromCodeRaisesItsClick();
     void captionsBreakAtBlanksOnly_data();
     void captionsBreakAtBlanksOnly();
@@ -183,10 +185,37 @@ void TestControls::listBoxIndex()
     const QPoint first = list->visualItemRect(list->item(0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
-    QCOMPARE(seen, (QList<int>{0, 0}));
+    // Clearing is a change of the selection too; each press is one click, moving the selection
+    // or not.
+    QCOMPARE(seen, (QList<int>{-1, 0, 0}));
     // The keyboard moves the selection and clicks once.
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(seen, (QList<int>{0, 0, 1}));
+    QCOMPARE(seen, (QList<int>{-1, 0, 0, 1}));
+}
+
+void TestControls::listBoxChangesAreClicks_data()
+{
+    QTest::addColumn<QList<int>>("selected"); // indexes set from code, one after the other
+    QTest::addColumn<QList<int>>("clicks");   // the index read at each click
+    QTest::newRow("select, clear, select again") << QList<int>{1, -1, 1} << QList<int>{1, -1, 1};
+    QTest::newRow("one item, then another") << QList<int>{0, 1} << QList<int>{0, 1};
+    QTest::newRow("the same item again") << QList<int>{1, 1} << QList<int>{1};
+    QTest::newRow("clear with none selected") << QList<int>{-1} << QList<int>{};
+}
+
+void TestControls::listBoxChangesAreClicks()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(QList<int>, clicks);
+    platform::Window window;
+    auto *list = new platform::ListBox(&window, QRect(10, 10, 80, 20),
+                                       {QStringLiteral("F1"), QStringLiteral("F2")});
+    window.show();
+    QList<int> seen;
+    connect(list, &platform::ListBox::clicked, this, [&] { seen << list->selectedIndex(); });
+    for (int index : selected)
+        list->setSelectedIndex(index);
+    QCOMPARE(seen, clicks);
 }
 
 void TestControls::optionSelectedFromCodeRaisesItsClick()

@@ -75,7 +75,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A list box read by its selected index (-1 none); any change of the selection is its click.
+// A list box read by its selected index (-1 none). A press on an item is its click, also on the
+// item already selected; so is every other change of the selected index (keys, code), clearing
+// included.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -86,6 +88,15 @@ public:
 
 signals:
     void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void selectionChanged(const QItemSelection &selected,
+                          const QItemSelection &deselected) override;
+
+private:
+    int m_index = -1;
+    bool m_pressing = false;
 };
 
 // A one-line text box whose lost focus is reported before the click of the control that took
