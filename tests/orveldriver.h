@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 namespace orveltest {
 
@@ -149,6 +150,31 @@ inline QString windowName(orvel::WindowKind kind, int lab)
         break;
     }
     return lab == 2 ? name + QLatin1Char('L') : name;
+}
+
+// A quick double-click of the left button at a pixel of the client area. Each press and release
+// goes to the window shown at that moment, at that pixel and at one point of the screen, as on a
+// desktop where the windows stand in one place; the window system makes the second press a
+// double-click.
+inline bool doubleClick(const orvel::Walk &walk, QPoint pixel)
+{
+    std::optional<QPointF> screenPoint;
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        platform::Window *shown = shownWindow(walk);
+        if (!shown || !shown->windowHandle())
+            return false;
+        if (!screenPoint)
+            screenPoint = shown->mapToGlobal(QPointF(pixel));
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        qt_handleMouseEvent(shown->windowHandle(), pixel, *screenPoint, held, Qt::LeftButton, type,
+                            {}, ++QTest::lastMouseTimestamp);
+        QCoreApplication::processEvents();
+    }
+    // The tests' next click must not make a double-click with this one.
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    return true;
 }
 
 // The start of a lab work as a student makes it: the lab's option on the start window (none for

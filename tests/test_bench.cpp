@@ -333,7 +333,8 @@ void TestBench::everyWireInEitherOrder()
 
 void TestBench::droppedPresses_data()
 {
-    QTest::addColumn<QStringList>("presses"); // a code, with "/r" for the right button
+    // a code, with "/r" for the right button or "/d" for a double-click
+    QTest::addColumn<QStringList>("presses");
     QTest::addColumn<QString>("clickPair");
     QTest::addColumn<QStringList>("crossed");
 
@@ -345,6 +346,8 @@ void TestBench::droppedPresses_data()
     QTest::newRow("right button on both") << QStringList{"SC1/r", "V12/r"} << "" << QStringList{};
     QTest::newRow("right button on the second")
         << QStringList{"SC1", "V12/r"} << "SC1" << QStringList{"SC1"};
+    QTest::newRow("double-click is one press")
+        << QStringList{"SC1/d"} << "SC1" << QStringList{"SC1"};
 }
 
 void TestBench::droppedPresses()
@@ -357,6 +360,11 @@ void TestBench::droppedPresses()
     const QImage before = bench().grabClientArea();
 
     for (const QString &press : presses) {
+        if (press.endsWith(QLatin1String("/d"))) {
+            platform::ImageArea *area = bench().terminal(press.left(3).toStdString());
+            QVERIFY(area && orveltest::doubleClick(*m_walk, area->geometry().center()));
+            continue;
+        }
         const bool right = press.endsWith(QLatin1String("/r"));
         pressTerminal(press.left(3), right ? Qt::RightButton : Qt::LeftButton);
     }

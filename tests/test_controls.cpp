@@ -13,7 +13,12 @@ private slots:
     void leavingWithTheWindowIsNoLoss();
     void imageAreaReportsPressesInUnits_data();
     void imageAreaReportsPressesInUnits();
+    void doubleClickIsOneClick_data();
+    void doubleClickIsOneClick();
+    void shownWindowBecomesActive();
     void listBoxIndex();
+    void listBoxChangesAreClicks_data();
+    void listBoxChangesAreClicks();
     void optionSelectedFromCodeRaisesItsClick();
     void captionsBreakAtBlanksOnly_data();
     void captionsBreakAtBlanksOnly();
@@ -109,6 +114,57 @@ void TestControls::imageAreaReportsPressesInUnits()
     QCOMPARE(pressed, 0);
 }
 
+void TestControls::doubleClickIsOneClick_data()
+{
+    QTest::addColumn<bool>("pictureBox");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("picture box") << true << Qt::LeftButton << QStringList{"click", "double-click"};
+    QTest::newRow("image area") << false << Qt::LeftButton
+                                << QStringList{"press 1", "click", "double-click"};
+    QTest::newRow("image area, right button")
+        << false << Qt::RightButton << QStringList{"press 2", "press 2"};
+}
+
+void TestControls::doubleClickIsOneClick()
+{
+    QFETCH(bool, pictureBox);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QStringList, events);
+    platform::Window window;
+    QStringList seen;
+    QRect place(20, 20, 40, 30);
+    if (pictureBox) {
+        auto *box = new platform::PictureBox(&window, place);
+        connect(box, &platform::PictureBox::clicked, this, [&] { seen << "click"; });
+        connect(box, &platform::PictureBox::doubleClicked, this, [&] { seen << "double-click"; });
+    } else {
+        auto *area = new platform::ImageArea(&window, place);
+        area->onPress = [&](int b, QPointF) { seen << QStringLiteral("press %1").arg(b); };
+        area->onClick = [&] { seen << "click"; };
+        area->onDoubleClick = [&] { seen << "double-click"; };
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Through the window system, which makes the second press a double-click.
+    QTest::mouseDClick(window.windowHandle(), button, {}, place.center());
+    QCOMPARE(seen, events);
+}
+
+void TestControls::shownWindowBecomesActive()
+{
+    // The offscreen platform activates a window when it goes from hidden to shown, so only a
+    // window shown again while already visible shows whether showing asks for the activation.
+    platform::Window first;
+    platform::Window second;
+    first.show();
+    second.show();
+    second.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&second));
+    first.show();
+    QVERIFY(QTest::qWaitForWindowActive(&first, 1000));
+}
+
 void TestControls::listBoxIndex()
 {
     platform::Window window;
@@ -129,10 +185,37 @@ void TestControls::listBoxIndex()
     const QPoint first = list->visualItemRect(list->item(0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
-    QCOMPARE(seen, (QList<int>{0, 0}));
+    // Clearing is a change of the selection too; each press is one click, moving the selection
+    // or not.
+    QCOMPARE(seen, (QList<int>{-1, 0, 0}));
     // The keyboard moves the selection and clicks once.
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(seen, (QList<int>{0, 0, 1}));
+    QCOMPARE(seen, (QList<int>{-1, 0, 0, 1}));
+}
+
+void TestControls::listBoxChangesAreClicks_data()
+{
+    QTest::addColumn<QList<int>>("selected"); // indexes set from code, one after the other
+    QTest::addColumn<QList<int>>("clicks");   // the index read at each click
+    QTest::newRow("select, clear, select again") << QList<int>{1, -1, 1} << QList<int>{1, -1, 1};
+    QTest::newRow("one item, then another") << QList<int>{0, 1} << QList<int>{0, 1};
+    QTest::newRow("the same item again") << QList<int>{1, 1} << QList<int>{1};
+    QTest::newRow("clear with none selected") << QList<int>{-1} << QList<int>{};
+}
+
+void TestControls::listBoxChangesAreClicks()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(QList<int>, clicks);
+    platform::Window window;
+    auto *list = new platform::ListBox(&window, QRect(10, 10, 80, 20),
+                                       {QStringLiteral("F1"), QStringLiteral("F2")});
+    window.show();
+    QList<int> seen;
+    connect(list, &platform::ListBox::clicked, this, [&] { seen << list->selectedIndex(); });
+    for (int index : selected)
+        list->setSelectedIndex(index);
+    QCOMPARE(seen, clicks);
 }
 
 void TestControls::optionSelectedFromCodeRaisesItsClick()

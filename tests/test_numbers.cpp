@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include <clocale>
+#include <cmath>
+#include <limits>
 
 class TestNumbers : public QObject {
     Q_OBJECT
@@ -45,6 +47,27 @@ void TestNumbers::formatNumber_data()
                                       << "0.00";
     QTest::newRow("whole picture") << 3.6 << "0"
                                    << "4";
+    // Longer than any buffer of a fixed size: every digit, exact.
+    const QString twoTo256 =
+        "115792089237316195423570985008687907853269984665640564039457584007913129639936";
+    QTest::newRow("2^256") << std::ldexp(1.0, 256) << "0.00" << twoTo256 + ".00";
+    QTest::newRow("-2^256") << -std::ldexp(1.0, 256) << "0.0000"
+                            << "-" + twoTo256 + ".0000";
+    QTest::newRow("largest")
+        << std::numeric_limits<double>::max() << "0"
+        << "17976931348623157081452742373170435679807056752584499659891747680315"
+           "72607800285387605895586327668781715404589535143824642343213268894641"
+           "82768467546703537516986049910576551282076245490090389328944075868508"
+           "45513394230458323690322294816580855933212334827479782620414472316873"
+           "8177180919299881250404026184124858368";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "0.00"
+                              << "inf";
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "0.00"
+                                    << "-inf";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "0.00"
+                                  << "nan";
+    QTest::newRow("negative not a number") << -std::numeric_limits<double>::quiet_NaN() << "0.00"
+                                           << "nan";
 }
 
 void TestNumbers::formatNumber()
@@ -82,6 +105,18 @@ void TestNumbers::roundHalfEven_data()
     QTest::newRow("above half") << 2.5001 << 3;
     QTest::newRow("slider top") << 77 * 33.4 << 2572;
     QTest::newRow("whole") << 2541.0 << 2541;
+    // Beyond int: the nearer end of its range.
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    QTest::newRow("largest int") << double(Most) << Most;
+    QTest::newRow("half above largest, odd") << Most + 0.5 << Most;
+    QTest::newRow("above int") << 3e9 << Most;
+    QTest::newRow("below int") << -3e9 << Least;
+    QTest::newRow("half below least, even") << Least - 0.5 << Least;
+    QTest::newRow("huge") << 1e300 << Most;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << Most;
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << Least;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
 }
 
 void TestNumbers::roundHalfEven()

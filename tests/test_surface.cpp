@@ -50,6 +50,7 @@ private slots:
     void arcs_data();
     void arcs();
     void circleIsRound();
+    void pointsTakeTheLineWidth_data();
     void pointsTakeTheLineWidth();
     void stateOutlivesClear();
 
@@ -281,22 +282,34 @@ void TestSurface::circleIsRound()
     QVERIFY(redNear(qRound(c.x()), qRound(c.y()) - r));
 }
 
+void TestSurface::pointsTakeTheLineWidth_data()
+{
+    QTest::addColumn<int>("width");
+    // The dot's pixels from its position: a wide one reaches as far as a wide line does.
+    QTest::addColumn<QRect>("dot");
+    QTest::newRow("1") << 1 << QRect(0, 0, 1, 1);
+    QTest::newRow("2") << 2 << QRect(-1, -1, 2, 2);
+    QTest::newRow("5") << 5 << QRect(-2, -2, 5, 5);
+}
+
 void TestSurface::pointsTakeTheLineWidth()
 {
+    QFETCH(int, width);
+    QFETCH(QRect, dot);
     Canvas canvas(Scale::Bench);
     Surface &s = canvas.surface;
     s.setForeColour(Qt::green);
-    s.setLineWidth(1);
+    s.setLineWidth(width);
     s.point({1000, 1000});
-    const QPoint one = canvas.window.toPixels({1000, 1000}).toPoint();
-    QCOMPARE(canvas.atPixel(one.x(), one.y()), QColor(Qt::green));
-    QCOMPARE(canvas.atPixel(one.x() + 2, one.y()), Canvas::Yellow);
-    s.setLineWidth(5);
-    s.point({3000, 3000});
-    const QPoint five = canvas.window.toPixels({3000, 3000}).toPoint();
-    QCOMPARE(canvas.atPixel(five.x() + 2, five.y()), QColor(Qt::green));
-    QCOMPARE(canvas.atPixel(five.x() - 2, five.y()), QColor(Qt::green));
-    QCOMPARE(canvas.atPixel(five.x() + 4, five.y()), Canvas::Yellow);
+    const QPoint at = canvas.window.toPixels({1000, 1000}).toPoint();
+    // Every pixel round it is the full colour or the ground: a square, never smoothed.
+    for (int dy = -4; dy <= 4; ++dy) {
+        for (int dx = -4; dx <= 4; ++dx) {
+            const QColor wanted = dot.contains(dx, dy) ? QColor(Qt::green) : Canvas::Yellow;
+            QVERIFY2(canvas.atPixel(at.x() + dx, at.y() + dy) == wanted,
+                     qPrintable(QStringLiteral("%1, %2").arg(dx).arg(dy)));
+        }
+    }
 }
 
 void TestSurface::stateOutlivesClear()

@@ -38,6 +38,8 @@ private slots:
     void startStepLeavesPageNo();
     void pageTableEdges_data();
     void pageTableEdges();
+    void doubleClickMovesOnePage_data();
+    void doubleClickMovesOnePage();
     void windowSettings_data();
     void windowSettings();
 
@@ -262,6 +264,39 @@ void TestWalk::pageTableEdges()
     }
     if (from == 28)
         QVERIFY((lab == 1 ? m_walk->start().Op1 : m_walk->start().Opt2)->isChecked());
+}
+
+void TestWalk::doubleClickMovesOnePage_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<int>("page");
+    // The second press lands on the next page's forward picture: a picture box, or on page 11 of
+    // the R-C lab an image area.
+    QTest::newRow("R-C page 1") << 1 << 1;
+    QTest::newRow("R-C page 10") << 1 << 10;
+    QTest::newRow("R-C page 11") << 1 << 11;
+    QTest::newRow("R-C page 20") << 1 << 20;
+    QTest::newRow("R-C bench page 21") << 1 << 21;
+    QTest::newRow("R-L bench page 21") << 2 << 21;
+}
+
+void TestWalk::doubleClickMovesOnePage()
+{
+    QFETCH(int, lab);
+    QFETCH(int, page);
+    walkTo(lab, page);
+    platform::Window *window = orveltest::shownWindow(*m_walk);
+    QVERIFY(window);
+    QObject *forward = orveltest::navigationPicture(*window, orveltest::Forward);
+    QRect place;
+    if (auto *box = qobject_cast<QWidget *>(forward))
+        place = box->geometry();
+    else if (auto *area = qobject_cast<platform::LightweightControl *>(forward))
+        place = area->geometry();
+    QVERIFY(place.isValid());
+    QVERIFY(orveltest::doubleClick(*m_walk, place.center()));
+    QCOMPARE(orveltest::shownName(*m_walk), windowOf(page + 1, lab));
+    QCOMPARE(module().PageNo, qint16(page + 1));
 }
 
 void TestWalk::windowSettings_data()

@@ -229,20 +229,13 @@ void Surface::arc(QPointF centre, double radius, double start, double end,
 
 void Surface::point(QPointF at, std::optional<QColor> colour)
 {
-    const QPointF p = pixels(at);
+    const QPoint p = pixels(at).toPoint();
     const QColor dotColour = colour.value_or(m_foreColour);
-    const int width = m_lineWidth;
-    m_window.draw([&](QPainter &painter) {
-        if (width <= 1) {
-            painter.setPen(QPen(dotColour, 1));
-            painter.drawPoint(p);
-        } else {
-            // Centred on the pixel, as wide lines are.
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(dotColour);
-            painter.drawEllipse(p + QPointF(0.5, 0.5), width / 2.0, width / 2.0);
-        }
-    });
+    // A square of whole pixels, never smoothed, centred as wide lines are: a dotted line stays as
+    // strong as a drawn one.
+    const int width = std::max(m_lineWidth, 1);
+    const QRect dot(p.x() - width / 2, p.y() - width / 2, width, width);
+    m_window.draw([&](QPainter &painter) { painter.fillRect(dot, dotColour); });
     m_position = at;
 }
 

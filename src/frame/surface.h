@@ -90,6 +90,7 @@ public:
     // Counter-clockwise from start to end, angles in radians from 3 o'clock.
     void arc(QPointF centre, double radius, double start, double end,
              std::optional<QColor> colour = {});
+    // A square dot, the line width on each side, centred on the position.
     void point(QPointF at, std::optional<QColor> colour = {});
     void pointAt(double dx, double dy);
     // The colour the window shows there.

@@ -116,6 +116,14 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Not a press, so the release that follows is no click.
+    m_pressed = false;
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
 OptionButton::OptionButton(QWidget *parent, const QRect &geometry, const QString &caption)
     : QAbstractButton(parent)
 {
@@ -233,14 +241,28 @@ ListBox::ListBox(QWidget *parent, const QRect &geometry, const QStringList &item
     setTextElideMode(Qt::ElideNone);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::StrongFocus);
-    // A press on an item is a click, even on the item already selected. A press moves the
-    // current row before the selection, so the change of row alone is a click only when the
-    // selection has already followed (keys, code).
-    connect(this, &QListWidget::itemPressed, this, [this] { emit clicked(); });
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && selectedIndex() == row)
-            emit clicked();
-    });
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    // The selection a press moves belongs to the press's one click.
+    const int before = m_index;
+    m_pressing = true;
+    QListWidget::mousePressEvent(event);
+    m_pressing = false;
+    if (itemAt(event->position().toPoint()) || m_index != before)
+        emit clicked();
+}
+
+void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QListWidget::selectionChanged(selected, deselected);
+    const int index = selectedIndex();
+    if (index == m_index)
+        return;
+    m_index = index;
+    if (!m_pressing)
+        emit clicked();
 }
 
 int ListBox::selectedIndex() const

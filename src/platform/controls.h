@@ -11,7 +11,8 @@
 namespace platform {
 
 // A picture box: shows its picture from the top left corner inside a sunken border, takes the
-// focus when pressed (before its click), and reports a click.
+// focus when pressed (before its click), and reports a click. The second press of a quick
+// double-click is its double-click, not another press and click.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -20,11 +21,13 @@ public:
 
 signals:
     void clicked();
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QImage m_picture;
@@ -72,7 +75,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A list box read by its selected index (-1 none); any change of the selection is its click.
+// A list box read by its selected index (-1 none). A press on an item is its click, also on the
+// item already selected; so is every other change of the selected index (keys, code), clearing
+// included.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -83,6 +88,15 @@ public:
 
 signals:
     void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void selectionChanged(const QItemSelection &selected,
+                          const QItemSelection &deselected) override;
+
+private:
+    int m_index = -1;
+    bool m_pressing = false;
 };
 
 // A one-line text box whose lost focus is reported before the click of the control that took

@@ -96,6 +96,12 @@ void ImageArea::release(Qt::MouseButton button, QPoint pixel)
         onClick();
 }
 
+void ImageArea::doubleClick()
+{
+    if (onDoubleClick)
+        onDoubleClick();
+}
+
 void Shape::paint(QPainter &painter) const
 {
     if (m_rounded) {

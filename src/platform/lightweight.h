@@ -37,6 +37,8 @@ public:
     virtual bool wantsMouse() const { return false; }
     virtual void press(Qt::MouseButton, QPoint) {}
     virtual void release(Qt::MouseButton, QPoint) {}
+    // The second press of a quick left double-click, in place of a press.
+    virtual void doubleClick() {}
     virtual QCursor cursor() const { return Qt::ArrowCursor; }
 
 private:
@@ -47,7 +49,8 @@ private:
 
 // An image area: shows its picture (or nothing, letting the drawing under it show through),
 // reports presses with the button (1 left, 2 right) and the position in the window's units from
-// its top left corner, and carries its own mouse cursor.
+// its top left corner, and carries its own mouse cursor. A quick left double-click is one press
+// and click, then its double-click.
 class ImageArea : public LightweightControl {
     Q_OBJECT
 public:
@@ -66,11 +69,16 @@ public:
 
     std::function<void(int button, QPointF units)> onPress;
     std::function<void()> onClick;
+    std::function<void()> onDoubleClick;
 
     void paint(QPainter &painter) const override;
-    bool wantsMouse() const override { return bool(onPress) || bool(onClick); }
+    bool wantsMouse() const override
+    {
+        return bool(onPress) || bool(onClick) || bool(onDoubleClick);
+    }
     void press(Qt::MouseButton button, QPoint pixel) override;
     void release(Qt::MouseButton button, QPoint pixel) override;
+    void doubleClick() override;
     QCursor cursor() const override { return m_cursor; }
 
 private:

@@ -1,7 +1,10 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <system_error>
 
 namespace platform {
 
@@ -9,10 +12,19 @@ std::string formatNumber(double value, std::string_view picture)
 {
     const auto point = picture.find('.');
     const int decimals = point == std::string_view::npos ? 0 : int(picture.size() - point - 1);
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, result.ptr);
+    if (std::isnan(value))
+        return "nan";
+    std::string text(64, '\0');
+    for (;;) {
+        const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
+                                                std::chars_format::fixed, decimals);
+        if (error == std::errc()) {
+            text.resize(std::size_t(end - text.data()));
+            break;
+        }
+        // Only the length can fail: the largest values run to over three hundred digits.
+        text.resize(text.size() * 2);
+    }
     // "-0.00" reads as a negative reading of nothing.
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
         text.erase(0, 1);
@@ -21,11 +33,15 @@ std::string formatNumber(double value, std::string_view picture)
 
 int roundHalfEven(double value)
 {
+    if (std::isnan(value))
+        return 0;
     const double whole = std::floor(value);
     const double fraction = value - whole;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0))
-        return int(whole) + 1;
-    return int(whole);
+    const bool up = fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0);
+    const double rounded = up ? whole + 1 : whole;
+    // Converting a double beyond int's range is undefined.
+    return int(std::clamp(rounded, double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
 }
 
 std::string numberText(double value)

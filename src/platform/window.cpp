@@ -35,6 +35,13 @@ Window::~Window()
         delete control;
 }
 
+void Window::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible)
+        activateWindow();
+}
+
 void Window::setBackgroundColour(const QColor &colour)
 {
     m_backgroundColour = colour;
@@ -232,6 +239,19 @@ void Window::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = nullptr;
     if (pressed)
         pressed->release(event->button(), event->position().toPoint());
+}
+
+void Window::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a left double-click is the double-click of the control under it, not a
+    // press: a student's double-click does what one click does. Other buttons press again.
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    m_pressed = nullptr;
+    if (LightweightControl *control = controlAt(event->position().toPoint(), true))
+        control->doubleClick();
 }
 
 void Window::mouseMoveEvent(QMouseEvent *event)

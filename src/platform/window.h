@@ -42,6 +42,10 @@ public:
     double pixelsPerUnitX() const { return ClientWidth / m_unitsAcross; }
     double pixelsPerUnitY() const { return ClientHeight / m_unitsDown; }
 
+    // A window shown becomes the active one, so the control holding its focus takes the keys at
+    // once, also where the desktop would leave a newly shown window inactive.
+    void setVisible(bool visible) override;
+
     // Runs once, on the first show, before the window is painted.
     void setLoadHandler(std::function<void()> handler) { m_loadHandler = std::move(handler); }
 
@@ -75,6 +79,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
