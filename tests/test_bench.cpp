@@ -77,6 +77,8 @@ private slots:
     void controls();
     void switchHitArea_data();
     void switchHitArea();
+    void switchLooksAlikeOnBothBenches_data();
+    void switchLooksAlikeOnBothBenches();
     void pressesThatOnlyMeasure_data();
     void pressesThatOnlyMeasure();
     void newTaskMeasuresWithTheSliderAtRest_data();
@@ -1080,6 +1082,31 @@ void TestBench::switchHitArea()
     } else {
         QCOMPARE(drawingShown(), before);
     }
+}
+
+void TestBench::switchLooksAlikeOnBothBenches_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("open") << false;
+    QTest::newRow("closed") << true;
+}
+
+// The R-L bench keeps the open switch's holder visible under the switch area; nothing of it may
+// show beside the switch's own picture.
+void TestBench::switchLooksAlikeOnBothBenches()
+{
+    QFETCH(bool, closed);
+    QImage shown[2];
+    for (const Lab lab : {Lab::RC, Lab::RL}) {
+        useLab(lab);
+        for (const QString &s : QStringList{"p3", "p21", "all"})
+            step(s);
+        if (closed)
+            step(QStringLiteral("switch"));
+        QCOMPARE(bench().switchOn(), qint16(closed ? -1 : 0));
+        shown[lab == Lab::RL] = bench().grabClientArea().copy(bench().Vikl->geometry());
+    }
+    QCOMPARE(shown[1], shown[0]);
 }
 
 void TestBench::pressesThatOnlyMeasure_data()
