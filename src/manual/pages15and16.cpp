@@ -57,9 +57,9 @@ const PageRow Page16Rc[] = {
 };
 
 // Page 16 of the R-L lab: the rest of the symbols as formulas, then three formulas set at the
-// foot. Exponents are small bold figures printed into the blanks left for them, those of the
-// roots' terms just after their letters, whose width is the font's; a radical sign
-// is a stem, a rise and a bar over the squared terms, drawn in width 2 from its corner (x, y):
+// foot. Exponents are small bold figures printed into the blanks left for them; under the roots
+// each stands just after its term, wherever the font ends the term. A radical sign is a stem, a
+// rise and a bar over the squared terms, drawn in width 2 from its corner (x, y):
 // (x, y)-(x, y + 5), on to (x + 5, y - 7), on to (x + 36, y - 7).
 const PageRow Page16Rl[] = {
     {.colour = Black, .size = 14, .bold = false, .italic = false,

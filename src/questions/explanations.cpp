@@ -112,8 +112,8 @@ const TextMark RlDots24[] = {
 // The diagrams, origin O: the current arrow I along +x, the head of Ur on it, the reactive
 // element's voltage arrow straight down (Uc) or up (Ul); on page 24 the completion lines and
 // the resultant U. Phasor dots over the labels are circles of radius 0.2, degree signs circles
-// of radius 0.5. The blanks between Ur and I end where the font has them end, so the dot over
-// I is set by the letter.
+// of radius 0.5. The dot over I is set by the letter, wherever the font ends the blanks before
+// it.
 const PageRow RcDiagram23[] = {
     {.lineWidth = 2, .step = Step::Line, .at = {160, 146, 190, 146}},
     {.step = Step::LineTo, .at = {188, 144}},

@@ -576,8 +576,8 @@ QImage drawSwitch(bool closed)
     const QRect bridge(3, 18 + press, 30, 4);
     const QRect head(10, 1 + press, 18, 8);
 
-    // Whole pixels: the legs run down over the tops of the bench's terminals, where a picture
-    // with a ground could not show them through a half-covered pixel.
+    // On whole pixels: the legs reach over the tops of the bench's terminals, where a half-covered
+    // pixel would be laid on the picture's white ground instead of on the terminal.
     for (const QRect &contact : contacts)
         painter.fillRect(QRect(contact.left() + 1, body.bottom(), 2, 42 - body.bottom()),
                          QColor(Metal));
