@@ -78,8 +78,12 @@ private slots:
     void controls();
     void switchHitArea_data();
     void switchHitArea();
+    void switchLooksAlikeOnBothBenches_data();
+    void switchLooksAlikeOnBothBenches();
     void pressesThatOnlyMeasure_data();
     void pressesThatOnlyMeasure();
+    void newTaskMeasuresWithTheSliderAtRest_data();
+    void newTaskMeasuresWithTheSliderAtRest();
 
 private:
     QImage drawingShown();
@@ -737,7 +741,7 @@ void TestBench::controls_data()
     // row 128 (the last) 69 on the R-C and 68 on the R-L bench.
     // clang-format off
     QTest::newRow("R-C switch on, slider never pressed")
-        << Lab::RC << QStringList{"switch"} << true << 0 << 1.0f << 2542.0
+        << Lab::RC << QStringList{"switch"} << true << 77 << 1.0f << 2542.0
         << QStringList{"0.09", "0.00", "0.00", "218.00"};
     QTest::newRow("R-C slider, then switch on")
         << Lab::RC << QStringList{"rheo:90", "switch"} << true << 59 << 1.0f << 1947.0
@@ -760,26 +764,26 @@ void TestBench::controls_data()
     QTest::newRow("R-C settings change with the switch open")
         << Lab::RC << QStringList{"rheo:90", "cap", "cap"} << false << 59 << 3.0f << 1947.0 << off;
     QTest::newRow("R-C eleven capacitor presses come round")
-        << Lab::RC << QStringList{"switch"} + elevenCaps << true << 0 << 1.0f << 2542.0
+        << Lab::RC << QStringList{"switch"} + elevenCaps << true << 77 << 1.0f << 2542.0
         << QStringList{"0.09", "0.00", "0.00", "218.00"};
     QTest::newRow("R-C work on page 3 after the finished task")
         << Lab::RC << QStringList{"back", "p3back", "rheo:90", "switch"} << true << 59 << 1.0f
         << 1947.0 << QStringList{"0.09", "1.08", "12.10", "217.66"};
     QTest::newRow("R-C the capacitor keeps its setting on page 3")
-        << Lab::RC << QStringList{"cap", "cap", "back", "p3back", "cap"} << false << 0 << 4.0f
+        << Lab::RC << QStringList{"cap", "cap", "back", "p3back", "cap"} << false << 77 << 4.0f
         << 2542.0 << off;
 
     QTest::newRow("R-L switch on, slider never pressed")
-        << Lab::RL << QStringList{"switch"} << true << 0 << 0.0f << 2572.0
+        << Lab::RL << QStringList{"switch"} << true << 77 << 0.0f << 2572.0
         << QStringList{"0.20", "1.00", "0.00", "218.00"};
     QTest::newRow("R-L armature pulled out three steps")
         << Lab::RL << QStringList{"switch", "rheo:90", "arm/r", "arm/r", "arm/r"} << true << 59
         << 3.0f << 1970.6 << QStringList{"0.71", "72.50", "85.12", "193.07"};
     QTest::newRow("R-L armature pushed in at 0 stays")
-        << Lab::RL << QStringList{"switch", "arm/l"} << true << 0 << 0.0f << 2572.0
+        << Lab::RL << QStringList{"switch", "arm/l"} << true << 77 << 0.0f << 2572.0
         << QStringList{"0.20", "1.00", "0.00", "218.00"};
     QTest::newRow("R-L eleven pulls stop at 10")
-        << Lab::RL << QStringList{"switch"} + elevenPulls << true << 0 << 10.0f << 2572.0
+        << Lab::RL << QStringList{"switch"} + elevenPulls << true << 77 << 10.0f << 2572.0
         << QStringList{"2.13", "113.76", "0.00", "218.00"};
     QTest::newRow("R-L row 16")
         << Lab::RL << QStringList{"switch", "rheo:16"} << true << 40 << 0.0f << 1336.0
@@ -792,7 +796,7 @@ void TestBench::controls_data()
         << off;
     QTest::newRow("R-L work on page 3 after the finished task")
         << Lab::RL << QStringList{"arm/r", "back", "p3back", "arm/r", "arm/r", "switch"} << true
-        << 0 << 2.0f << 2572.0 << QStringList{"0.60", "8.96", "0.00", "218.00"};
+        << 77 << 2.0f << 2572.0 << QStringList{"0.60", "8.96", "0.00", "218.00"};
     // clang-format on
 }
 
@@ -897,6 +901,31 @@ void TestBench::switchHitArea()
     }
 }
 
+void TestBench::switchLooksAlikeOnBothBenches_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("open") << false;
+    QTest::newRow("closed") << true;
+}
+
+// The R-L bench keeps the open switch's holder visible under the switch area; nothing of it may
+// show beside the switch's own picture.
+void TestBench::switchLooksAlikeOnBothBenches()
+{
+    QFETCH(bool, closed);
+    QImage shown[2];
+    for (const Lab lab : {Lab::RC, Lab::RL}) {
+        useLab(lab);
+        for (const QString &s : QStringList{"p3", "p21", "all"})
+            step(s);
+        if (closed)
+            step(QStringLiteral("switch"));
+        QCOMPARE(bench().switchOn(), qint16(closed ? -1 : 0));
+        shown[lab == Lab::RL] = bench().grabClientArea().copy(bench().Vikl->geometry());
+    }
+    QCOMPARE(shown[1], shown[0]);
+}
+
 void TestBench::pressesThatOnlyMeasure_data()
 {
     QTest::addColumn<Lab>("lab");
@@ -947,6 +976,36 @@ void TestBench::pressesThatOnlyMeasure()
     QCOMPARE(b.Drez->geometry(), marker);
     if (b.Jkor)
         QCOMPARE(b.Jkor->geometry(), armature);
+}
+
+void TestBench::newTaskMeasuresWithTheSliderAtRest_data()
+{
+    QTest::addColumn<Lab>("lab");
+    QTest::addColumn<int>("row");            // of the rheostat's click area that gives position 50
+    QTest::addColumn<QStringList>("atRest"); // A1, W, V2, V3 of a fresh bench, switch closed
+    QTest::newRow("R-C") << Lab::RC << 54 << QStringList{"0.09", "0.00", "0.00", "218.00"};
+    QTest::newRow("R-L") << Lab::RL << 55 << QStringList{"0.20", "1.00", "0.00", "218.00"};
+}
+
+// The bench reset puts the slider marker at rest, and the rheostat with it: a task wired again
+// after one finished at position 50 measures as a fresh bench does.
+void TestBench::newTaskMeasuresWithTheSliderAtRest()
+{
+    QFETCH(Lab, lab);
+    QFETCH(int, row);
+    QFETCH(QStringList, atRest);
+    useLab(lab);
+    for (const QString &s :
+         QStringList{"p3", "p21", "all", "switch", QStringLiteral("rheo:%1").arg(row)})
+        step(s);
+    QCOMPARE(bench().sliderPos(), qint16(50));
+    QVERIFY(!readoutsDiffer(atRest).isEmpty());
+
+    for (const QString &s : QStringList{"fwd", "p21back", "all", "switch"})
+        step(s);
+    const QString shown = readoutsDiffer(atRest);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    QCOMPARE(bench().sliderPos(), SliderBottom);
 }
 
 QTEST_MAIN(TestBench)

@@ -6,6 +6,7 @@
 #include "frame/pagerows.h"
 #include "manual/manualpages.h"
 #include "manual/manualwindow.h"
+#include "platform/window.h"
 
 #include <QTest>
 
@@ -128,6 +129,34 @@ QPoint pixel(const ManualWindow &window, double x, double y)
     return window.toPixels({x, y}).toPoint();
 }
 
+bool isDark(QRgb colour)
+{
+    return qGray(colour) < 128;
+}
+
+// A text printed alone in page units, 14 points regular, as the pages print it.
+QImage printedAlone(const QString &text, QPointF at)
+{
+    platform::Window reference;
+    Surface s(reference, orvel::Scale::Page);
+    s.setFontSize(14);
+    s.setPosition(at.x(), at.y());
+    s.print(text);
+    return reference.grabClientArea();
+}
+
+QRect darkBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isDark(image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
 } // namespace
 
 class TestManualTables : public QObject {
@@ -146,6 +175,8 @@ private slots:
     void textKeepsClear_data();
     void textKeepsClear();
     void exponentLineOfPage16();
+    void rootExponentsFollowTheirTerms_data();
+    void rootExponentsFollowTheirTerms();
     void courseSectionColour_data();
     void courseSectionColour();
     void radicalBarsInWidthTwo();
@@ -419,6 +450,50 @@ void TestManualTables::exponentLineOfPage16()
     QVERIFY2(qAbs(rcLineY - 85) < 1.5, qPrintable(QString::number(rcLineY)));
     QCOMPARE(exponentY, 85.0);
     QCOMPARE(nextLineY, 96.0);
+}
+
+void TestManualTables::rootExponentsFollowTheirTerms_data()
+{
+    QTest::addColumn<double>("x"); // of the formula, at y 160
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("term"); // the formula up to the squared term
+    const QString z = QStringLiteral("Z =      Rц   +  Xк       ;");
+    const QString zk = QStringLiteral("Zк =      Rк   +  Xк       ;");
+    QTest::newRow("Z: Rц") << 10.0 << z << z.left(z.indexOf(u"Rц") + 2);
+    QTest::newRow("Z: Xк") << 10.0 << z << z.left(z.indexOf(u"Xк") + 2);
+    QTest::newRow("Zк: Rк") << 100.0 << zk << zk.left(zk.indexOf(u"Rк") + 2);
+    QTest::newRow("Zк: Xк") << 100.0 << zk << zk.left(zk.indexOf(u"Xк") + 2);
+}
+
+// Under the roots of R-L page 16 each exponent stands raised just after its term, off its
+// letters.
+void TestManualTables::rootExponentsFollowTheirTerms()
+{
+    QFETCH(double, x);
+    QFETCH(QString, formula);
+    QFETCH(QString, term);
+    auto window = shownManual(2);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QImage shot = pageImage(*window, 16);
+    const QRect letters = darkBox(printedAlone(term, {x, 160}));
+    const QImage line = printedAlone(formula, {x, 160});
+
+    // The exponent's ink: dark on the page but no part of the formula's text, below the radical
+    // sign's bar at y 157, near the term's end.
+    QRect exponent;
+    for (int py = pixel(*window, 0, 157).y() + 2; py <= letters.bottom(); ++py) {
+        for (int px = letters.right() - 12; px <= letters.right() + 12; ++px) {
+            if (isDark(shot.pixel(px, py)) && !isDark(line.pixel(px, py)))
+                exponent |= QRect(px, py, 1, 1);
+        }
+    }
+    QVERIFY(!exponent.isEmpty());
+    QVERIFY2(exponent.left() > letters.right(),
+             qPrintable(QStringLiteral("from x %1 on letters up to %2")
+                            .arg(exponent.left())
+                            .arg(letters.right())));
+    QVERIFY2(exponent.left() <= letters.right() + 3, qPrintable(QString::number(exponent.left())));
+    QVERIFY(exponent.top() < letters.top());
 }
 
 void TestManualTables::courseSectionColour_data()

@@ -4,6 +4,7 @@
 // right and a wrong answer go to album/rc-NN-right.png, album/rc-NN-wrong.png and the like.
 
 #include "frame/modulestate.h"
+#include "frame/surface.h"
 #include "frame/titlewindow.h"
 #include "orveldriver.h"
 #include "questions/answertable.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QTest>
+
+#include <cmath>
 
 using namespace orvel;
 
@@ -76,6 +79,26 @@ QRect lineBand(int n, int left = 346, int right = 621)
     return QRect(QPoint(left, top + 1), QPoint(right, top + 14));
 }
 
+// The dark pixels of a text printed alone in page units, 10 points regular, as the explanations
+// print it.
+QRegion darkOfText(const QString &text, QPointF at)
+{
+    platform::Window reference;
+    Surface s(reference, Scale::Page);
+    s.setFontSize(10);
+    s.setPosition(at.x(), at.y());
+    s.print(text);
+    const QImage image = reference.grabClientArea();
+    QRegion dark;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isDark(image.pixel(x, y)))
+                dark += QRect(x, y, 1, 1);
+        }
+    }
+    return dark;
+}
+
 enum class Shown { Nothing, Right, Wrong, Mixed };
 
 // The verdict the result area shows.
@@ -109,6 +132,8 @@ private slots:
     void explanationLayout_data();
     void explanationLayout();
     void degreeCircleFollowsTheLineWidth();
+    void dotStandsOverI_data();
+    void dotStandsOverI();
     void resultAreaCoversWhatLayOnIt_data();
     void resultAreaCoversWhatLayOnIt();
     void pageNumbersWithoutQuestion_data();
@@ -342,6 +367,53 @@ void TestQuestions::degreeCircleFollowsTheLineWidth()
     const QImage first = shot(1).copy(TextArea);
     click(1, 2);
     QCOMPARE(shot(1).copy(TextArea), first);
+}
+
+void TestQuestions::dotStandsOverI_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QPointF>("at"); // of the diagram's labels "Ur             I"
+    QTest::newRow("R-C page 23") << 1 << 23 << QPointF(170, 136);
+    QTest::newRow("R-C page 24") << 1 << 24 << QPointF(170, 136);
+    QTest::newRow("R-L page 23") << 2 << 23 << QPointF(173, 156);
+    QTest::newRow("R-L page 24") << 2 << 24 << QPointF(172, 164);
+}
+
+// The phasor dot of the diagram's current I stands over the letter, wherever the blanks before it
+// end, and clear of it.
+void TestQuestions::dotStandsOverI()
+{
+    QFETCH(int, lab);
+    QFETCH(int, page);
+    QFETCH(QPointF, at);
+    open(lab, page);
+    click(lab, RightAnswer[lab][page - 23]);
+    const QImage drawn = shot(lab);
+    const QString labels = QStringLiteral("Ur             I");
+    const QRegion text = darkOfText(labels, at);
+    const QRect letter = (text - darkOfText(labels.chopped(1), at)).boundingRect();
+    QVERIFY(!letter.isEmpty());
+
+    // The dot's ink: dark but no part of the labels, from a little above the letter down to its
+    // foot.
+    QRect dot;
+    for (int y = letter.top() - 6; y <= letter.bottom(); ++y) {
+        for (int x = letter.left() - 8; x <= letter.right() + 8; ++x) {
+            if (isDark(drawn.pixel(x, y)) && !text.contains(QPoint(x, y)))
+                dot |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!dot.isEmpty());
+    const QString where = QStringLiteral("dot %1..%2, letter %3..%4")
+                              .arg(dot.left())
+                              .arg(dot.right())
+                              .arg(letter.left())
+                              .arg(letter.right());
+    // A dot two pixels wide over a stem one pixel wide is as centred as pixels allow.
+    const double off = (dot.left() + dot.right() - letter.left() - letter.right()) / 2.0;
+    QVERIFY2(std::abs(off) <= 1, qPrintable(where));
+    QVERIFY(dot.bottom() < letter.top());
 }
 
 void TestQuestions::resultAreaCoversWhatLayOnIt_data()

@@ -11,8 +11,10 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 using namespace orvel;
 using orveltest::Picture;
@@ -95,8 +97,10 @@ LabelInk labelInk(const QString &text, double shift)
     return label;
 }
 
-// Whether the label stands in the shot with its letters' middle within reach of the point.
-bool labelNear(const QImage &shot, const LabelInk &label, QPointF point, QSize reach)
+// Where the label's letters stand in the shot (their top left corner), with their middle within
+// reach of the point.
+std::optional<QPoint> labelNear(const QImage &shot, const LabelInk &label, QPointF point,
+                                QSize reach)
 {
     const QRect frame(QPoint(0, 0), shot.size());
     for (int dy = -reach.height(); dy <= reach.height(); ++dy) {
@@ -115,10 +119,25 @@ bool labelNear(const QImage &shot, const LabelInk &label, QPointF point, QSize r
                 return true;
             };
             if (fits())
-                return true;
+                return corner;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+// The label as it stands on the map, at any of the fractions of a pixel a label may start at.
+std::optional<QPoint> labelOnMap(const QImage &shot, const QString &label, QPointF point,
+                                 LabelInk *ink = nullptr)
+{
+    for (double shift : {0.0, 0.25, 0.5, 0.75}) {
+        LabelInk letters = labelInk(label, shift);
+        if (const auto corner = labelNear(shot, letters, point, QSize(50, 40))) {
+            if (ink)
+                *ink = std::move(letters);
+            return corner;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -135,6 +154,8 @@ private slots:
     void labsDiffer();
     void replicasDoNothing_data();
     void replicasDoNothing();
+    void labelsKeepClear_data();
+    void labelsKeepClear();
 
 private:
     TerminalMapWindow &map(int lab);
@@ -235,11 +256,7 @@ QStringList TestTerminalMap::unlabelled(int lab)
     QStringList faults;
     for (const resources::BenchTerminal &terminal : resources::benchTerminals(lab)) {
         const QString label = labelOf(terminal.code);
-        bool found = false;
-        for (double shift : {0.0, 0.25, 0.5, 0.75})
-            found =
-                found || labelNear(shot, labelInk(label, shift), terminal.centre, QSize(50, 40));
-        if (!found)
+        if (!labelOnMap(shot, label, terminal.centre))
             faults << label;
     }
     return faults;
@@ -400,6 +417,48 @@ void TestTerminalMap::replicasDoNothing()
     QVERIFY(module().WireDone == state.WireDone);
     QCOMPARE(module().LabNo, state.LabNo);
     QVERIFY(outsideControls() == before);
+}
+
+void TestTerminalMap::labelsKeepClear_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<QString>("code");
+    for (int lab : {1, 2}) {
+        for (const char *code : {"A12", "C12", "H22"}) {
+            if (lab == 1 || code[0] != 'C')
+                QTest::addRow("%s %s", lab == 1 ? "R-C" : "R-L", code) << lab << code;
+        }
+    }
+}
+
+// The labels that share a line with another label stand clear of their circles and of the
+// picture's own lettering: within three pixels of the letters, no ring and no ink of the
+// picture.
+void TestTerminalMap::labelsKeepClear()
+{
+    QFETCH(int, lab);
+    QFETCH(QString, code);
+    walkTo(lab, 11);
+    const QImage shot = map(lab).grabClientArea().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = resources::benchPicture(lab);
+    const auto terminals = resources::benchTerminals(lab);
+    const auto terminal = std::find_if(terminals.begin(), terminals.end(), [&](const auto &t) {
+        return QLatin1String(t.code) == code;
+    });
+    QVERIFY(terminal != terminals.end());
+    const QString label = labelOf(terminal->code);
+    LabelInk ink;
+    const auto corner = labelOnMap(shot, label, terminal->centre, &ink);
+    QVERIFY2(corner, qPrintable(label));
+
+    const QRect around = QRect(*corner, ink.size).adjusted(-3, -3, 3, 3);
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            const QString at = QStringLiteral("%1 at (%2, %3)").arg(label).arg(x).arg(y);
+            QVERIFY2(rgbOf(shot.pixel(x, y)) != RingGreen, qPrintable(at + ": a ring"));
+            QVERIFY2(qGray(picture.pixel(x, y)) >= 200, qPrintable(at + ": the picture's ink"));
+        }
+    }
 }
 
 QTEST_MAIN(TestTerminalMap)

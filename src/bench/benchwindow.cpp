@@ -212,6 +212,10 @@ void BenchWindow::Beginust()
     Vikl->setPicture(viklraz->picture());
     Drez->moveTo({double(m_layout.markerRest.x), double(m_layout.markerRest.y)});
     Drez->setPicture(Drezl->picture());
+    // The rheostat as the marker now shows it, so that the next task measures what the student
+    // sees; the measurement's guard turns the resistance 0 into its smallest value.
+    SliderPos = SliderBottom;
+    m_circuit.Resistance = 0;
     if (m_layout.hasArmature)
         Jkor->moveTo({double(m_layout.armatureRest.x), double(m_layout.armatureRest.y)});
     if (m_layout.showsCapacitorFace) {

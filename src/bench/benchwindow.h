@@ -31,7 +31,8 @@ public:
     // Start of the wiring task of page 21, from any mode.
     void LabRab() override;
     void LabRabl() { LabRab(); }
-    // The bench reset: switch open, slider at rest, the status panel for the page shown.
+    // The bench reset: switch open, slider at rest (the rheostat's resistance 0), the status
+    // panel for the page shown.
     void Beginust() override;
     void BeginustL() { Beginust(); }
 

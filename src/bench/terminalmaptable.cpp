@@ -86,18 +86,23 @@ const MapCircle RlCircles[] = {
 };
 
 // Terminal labels, number first. The R-C map keeps bold from the capacitor's face; the R-L map
-// sets it and leaves the line width at 2.
+// sets it and leaves the line width at 2. Where a run of blanks would put a second label on its
+// circle or on the picture's lettering, the second label is a row of its own: 2A1 stands to its
+// circle as 1A1 to its own, clear of the ammeter's name, and 2C1 and 2H2 just right of their
+// circles, as 1C1 and 1H2 stand left of theirs.
 const PageRow LabelRows[] = {
     {.labs = RcLab, .colour = Blue, .size = 10, .lineWidth = 1, .step = Step::Style},
     {.labs = RlLab, .colour = Blue, .size = 10, .bold = true, .step = Step::Style},
     {.x = 2840, .y = 3500, .text = u"1V1           2V1"},
     {.x = 120, .y = 800, .text = u"1V2           2V2"},
     {.x = 1700, .y = 800, .text = u"1V3           2V3"},
-    {.x = 120, .y = 3500, .text = u"1A1           2A1"},
+    {.x = 120, .y = 3500, .text = u"1A1"},
+    {.x = 669, .y = 3500, .text = u"2A1"},
     {.x = 1200, .y = 3500, .text = u"1WI  2WI"},
     {.x = 1800, .y = 3500, .text = u"1WU  2WU"},
     {.x = 20, .y = 2750, .text = u"1SA  2SA"},
-    {.labs = RcLab, .x = 1580, .y = 1880, .text = u"1C1              2C1"},
+    {.labs = RcLab, .x = 1580, .y = 1880, .text = u"1C1"},
+    {.labs = RcLab, .x = 2250, .y = 1880, .text = u"2C1"},
     {.labs = RlLab, .x = 1380, .y = 2150, .text = u"1L1"},
     {.labs = RlLab, .x = 1380, .y = 2950, .text = u"2L1"},
     {.labs = RcLab, .x = 1820, .y = 1480, .text = u"2H1"},
@@ -107,7 +112,8 @@ const PageRow LabelRows[] = {
     {.labs = RcLab, .x = 820, .y = 2900, .text = u"1R1"},
     {.labs = RlLab, .x = 680, .y = 2900, .text = u"1R1"},
     {.x = 1000, .y = 800, .text = u"2R1"},
-    {.x = 3630, .y = 3000, .text = u"1H2              2H2"},
+    {.x = 3630, .y = 3000, .text = u"1H2"},
+    {.x = 4290, .y = 3000, .text = u"2H2"},
     {.x = 4100, .y = 4000, .text = u"2SC"},
     {.x = 4100, .y = 4580, .text = u"1SC"},
 };

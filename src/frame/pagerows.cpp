@@ -2,6 +2,9 @@
 
 #include "surface.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace orvel {
 
 namespace {
@@ -20,15 +23,43 @@ std::optional<QColor> ownColour(const PageRow &row)
     return std::nullopt;
 }
 
+bool isMark(const PageRow &row)
+{
+    return !row.after.isEmpty() || !row.over.isEmpty();
+}
+
+bool printsText(PageRow::Step step)
+{
+    return step == PageRow::Step::Print || step == PageRow::Step::PrintStay ||
+           step == PageRow::Step::Number;
+}
+
+// Where a mark's x counts from along the text that starts at x, printed in font.
+double markPlace(const Surface &surface, const PageRow &row, double x, const QFont &font)
+{
+    const QString before = row.after.toString();
+    const double end = surface.textWidth(before, font);
+    if (row.over.isEmpty())
+        return x + end;
+    return x + (end + surface.textWidth(before + row.over.toString(), font)) / 2;
+}
+
 } // namespace
 
 void drawRows(Surface &surface, std::span<const PageRow> rows, std::int16_t labNo)
 {
+    // The text that marks are set by: where it started and the font it was printed in.
+    double textX = surface.position().x();
+    QFont textFont = surface.font();
     for (const PageRow &row : rows) {
         if (!belongsTo(row, labNo))
             continue;
+        const bool mark = isMark(row);
+        const double shift = mark ? markPlace(surface, row, textX, textFont) : 0;
         if (row.x)
-            surface.setX(*row.x);
+            surface.setX(shift + *row.x);
+        else if (mark && printsText(row.step))
+            surface.setX(shift);
         if (row.y)
             surface.setY(*row.y);
         if (row.colour)
@@ -43,7 +74,17 @@ void drawRows(Surface &surface, std::span<const PageRow> rows, std::int16_t labN
             surface.setUnderline(*row.underline);
         if (row.lineWidth)
             surface.setLineWidth(*row.lineWidth);
-        const double *at = row.at;
+        if (printsText(row.step) && !mark) {
+            textX = surface.position().x();
+            textFont = surface.font();
+        }
+        // A mark's figure counts its x coordinates from its place, a line's and a box's both.
+        double at[5];
+        std::copy(std::begin(row.at), std::end(row.at), at);
+        at[0] += shift;
+        if (row.step == PageRow::Step::Line || row.step == PageRow::Step::Box ||
+            row.step == PageRow::Step::FilledBox)
+            at[2] += shift;
         switch (row.step) {
         case PageRow::Step::Style:
             break;

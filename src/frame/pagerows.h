@@ -50,6 +50,12 @@ struct PageRow {
     // The colour given to a line, box, circle, arc or point for that step alone; without it the
     // foreground colour is used (a box always has one).
     std::optional<QRgb> own = {};
+    // A mark set by the letters of the text printed last (by a row that is no mark), measured in
+    // the font that text was printed in: the row's x, or the x of each point of its figure,
+    // counts from where `after`, the beginning of that text, ends; with `over`, from the middle
+    // of the letters `over` that follow it. The mark's y is the row's own.
+    QStringView after = {};
+    QStringView over = {};
 
     static constexpr std::uint8_t AnyLab = 0xFF;
     static constexpr std::uint8_t Lab(int labNo) { return std::uint8_t(1u << labNo); }

@@ -96,7 +96,12 @@ double Surface::lineHeight() const
 
 double Surface::textWidth(const QString &text) const
 {
-    return QFontMetricsF(currentFont()).horizontalAdvance(text) / m_window.pixelsPerUnitX();
+    return textWidth(text, currentFont());
+}
+
+double Surface::textWidth(const QString &text, const QFont &font) const
+{
+    return QFontMetricsF(font).horizontalAdvance(text) / m_window.pixelsPerUnitX();
 }
 
 void Surface::drawText(const QString &text)

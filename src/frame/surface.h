@@ -77,9 +77,12 @@ public:
     void tab(int column);
     // A number printed as a number: the place of its sign, then its digits; ends the line.
     void printNumber(double value);
-    // In the window's units, for the font in force.
+    // The font in force: the page font at the size, weight, slant and underline set.
+    QFont font() const { return currentFont(); }
+    // In the window's units, for the font in force or for a font this surface printed in.
     double lineHeight() const;
     double textWidth(const QString &text) const;
+    double textWidth(const QString &text, const QFont &font) const;
 
     void line(QPointF from, QPointF to, std::optional<QColor> colour = {});
     void lineTo(QPointF to, std::optional<QColor> colour = {});

@@ -55,8 +55,9 @@ const PageRow Page16Rc[] = {
 };
 
 // Page 16 of the R-L lab: the rest of the symbols as formulas, then three formulas set at the
-// foot. Exponents are small bold figures printed into the blanks left for them; a radical sign
-// is a stem, a rise and a bar over the squared terms, drawn in width 2 from its corner (x, y):
+// foot. Exponents are small bold figures printed into the blanks left for them; under the roots
+// each stands just after its term, wherever the font ends the term. A radical sign is a stem, a
+// rise and a bar over the squared terms, drawn in width 2 from its corner (x, y):
 // (x, y)-(x, y + 5), on to (x + 5, y - 7), on to (x + 36, y - 7).
 const PageRow Page16Rl[] = {
     {.colour = Black, .size = 14, .bold = false, .italic = false,
@@ -77,13 +78,15 @@ const PageRow Page16Rl[] = {
     {.text = u" Rк = Zк * Cos(F3) - активное сопротивление индуктивной катушки;"},
 
     {.x = 10, .y = 160, .text = u"Z =      Rц   +  Xк       ;"},
-    {.x = 33, .y = 158, .size = 8, .bold = true, .text = u"2              2"},
+    {.y = 158, .size = 8, .bold = true, .text = u"2", .after = u"Z =      Rц"},
+    {.y = 158, .text = u"2", .after = u"Z =      Rц   +  Xк"},
     {.lineWidth = 2, .step = Step::Line, .at = {22, 164, 22, 169}},
     {.step = Step::LineTo, .at = {27, 157}},
     {.step = Step::LineTo, .at = {58, 157}},
 
     {.x = 100, .y = 160, .size = 14, .bold = false, .text = u"Zк =      Rк   +  Xк       ;"},
-    {.x = 125, .y = 158, .size = 8, .bold = true, .text = u"2              2"},
+    {.y = 158, .size = 8, .bold = true, .text = u"2", .after = u"Zк =      Rк"},
+    {.y = 158, .text = u"2", .after = u"Zк =      Rк   +  Xк"},
     {.lineWidth = 2, .step = Step::Line, .at = {115, 164, 115, 169}},
     {.step = Step::LineTo, .at = {120, 157}},
     {.step = Step::LineTo, .at = {151, 157}},

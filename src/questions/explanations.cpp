@@ -112,7 +112,8 @@ const TextMark RlDots24[] = {
 // The diagrams, origin O: the current arrow I along +x, the head of Ur on it, the reactive
 // element's voltage arrow straight down (Uc) or up (Ul); on page 24 the completion lines and
 // the resultant U. Phasor dots over the labels are circles of radius 0.2, degree signs circles
-// of radius 0.5.
+// of radius 0.5. The dot over I is set by the letter, wherever the font ends the blanks before
+// it.
 const PageRow RcDiagram23[] = {
     {.lineWidth = 2, .step = Step::Line, .at = {160, 146, 190, 146}},
     {.step = Step::LineTo, .at = {188, 144}},
@@ -133,7 +134,7 @@ const PageRow RcDiagram23[] = {
     {.step = Step::Circle, .at = {164.5, 162, 0.2}},
     {.x = 170, .y = 136, .text = u"Ur             I"},
     {.step = Step::Circle, .at = {171.5, 135.5, 0.2}},
-    {.step = Step::Circle, .at = {187, 135.5, 0.2}},
+    {.step = Step::Circle, .at = {0, 135.5, 0.2}, .after = u"Ur             ", .over = u"I"},
     {.x = 130, .y = 150, .text = u"векторная"},
     {.x = 130, .y = 156, .text = u"диаграмма"},
 };
@@ -158,7 +159,7 @@ const PageRow RlDiagram23[] = {
     {.step = Step::Circle, .at = {164.5, 140, 0.2}},
     {.x = 173, .y = 156, .text = u"Ur             I"},
     {.step = Step::Circle, .at = {174.5, 155.5, 0.2}},
-    {.step = Step::Circle, .at = {190, 155.5, 0.2}},
+    {.step = Step::Circle, .at = {0, 155.5, 0.2}, .after = u"Ur             ", .over = u"I"},
     {.x = 130, .y = 150, .text = u"векторная"},
     {.x = 130, .y = 156, .text = u"диаграмма"},
 };
@@ -207,7 +208,7 @@ const PageRow RcDiagram24[] = {
     {.step = Step::Circle, .at = {151.5, 162, 0.2}},
     {.x = 170, .y = 136, .text = u"Ur             I"},
     {.step = Step::Circle, .at = {171.5, 135.5, 0.2}},
-    {.step = Step::Circle, .at = {187, 135.5, 0.2}},
+    {.step = Step::Circle, .at = {0, 135.5, 0.2}, .after = u"Ur             ", .over = u"I"},
     {.x = 130, .y = 140, .text = u"векторная"},
     {.x = 130, .y = 146, .text = u"диаграмма"},
 };
@@ -254,7 +255,7 @@ const PageRow RlDiagram24[] = {
     {.step = Step::Circle, .at = {151.5, 133, 0.2}},
     {.x = 172, .y = 164, .text = u"Ur             I"},
     {.step = Step::Circle, .at = {173.5, 163.5, 0.2}},
-    {.step = Step::Circle, .at = {189, 163.5, 0.2}},
+    {.step = Step::Circle, .at = {0, 163.5, 0.2}, .after = u"Ur             ", .over = u"I"},
     {.x = 120, .y = 140, .text = u"векторная"},
     {.x = 120, .y = 146, .text = u"диаграмма"},
 };

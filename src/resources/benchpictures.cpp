@@ -560,7 +560,7 @@ void drawBench(QPainter &painter, const LabLayout &layout)
 // The contacts stand straight above the bench's terminals SA1 and SA2 (the switch picture is
 // laid 8 pixels right of the bench's left edge), and their legs reach down to them.
 
-QImage switchPicture(bool closed)
+QImage drawSwitch(bool closed)
 {
     QImage image(36, 42, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -576,11 +576,11 @@ QImage switchPicture(bool closed)
     const QRect bridge(3, 18 + press, 30, 4);
     const QRect head(10, 1 + press, 18, 8);
 
-    for (const QRect &contact : contacts) {
-        const double x = QRectF(contact).center().x();
-        painter.setPen(QPen(QColor(Metal), 2, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPointF(x, body.bottom()), QPointF(x, 42));
-    }
+    // On whole pixels: the legs reach over the tops of the bench's terminals, where a half-covered
+    // pixel would be laid on the picture's white ground instead of on the terminal.
+    for (const QRect &contact : contacts)
+        painter.fillRect(QRect(contact.left() + 1, body.bottom(), 2, 42 - body.bottom()),
+                         QColor(Metal));
 
     painter.setPen(QPen(QColor(CaseLine), 1));
     QLinearGradient shade(body.topLeft(), body.bottomLeft());
@@ -609,6 +609,26 @@ QImage switchPicture(bool closed)
     painter.setPen(QPen(QColor(ButtonLine), 1));
     painter.setBrush(blue);
     painter.drawRoundedRect(onPixels(head), 3, 3);
+    return image;
+}
+
+// On the R-L bench the open switch's holder stays visible under the switch area, so each switch
+// picture lies opaque, on the bench's ground, wherever the open switch has ink: otherwise the
+// holder's push button would show through beside the pressed one, and edges would darken where
+// two half-covered pixels lie one over the other.
+QImage switchPicture(bool closed)
+{
+    const QImage holder = drawSwitch(false);
+    QImage image = drawSwitch(closed);
+    QImage grounded(image.size(), QImage::Format_ARGB32_Premultiplied);
+    grounded.fill(QColor(Ground));
+    QPainter(&grounded).drawImage(0, 0, image);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(holder.pixel(x, y)) != 0)
+                image.setPixel(x, y, grounded.pixel(x, y));
+        }
+    }
     return image;
 }
 

@@ -27,7 +27,8 @@ inline constexpr QRgb TerminalColour = qRgb(214, 162, 38);
 std::span<const BenchTerminal> benchTerminals(int lab);
 
 // Switch SA, 36 x 42: grey body, blue push-button on top, orange bridge clear of the two contacts
-// (open) or pressed onto them (closed). The ground around the switch is transparent.
+// (open) or pressed onto them (closed). Both are opaque, on a white ground, wherever the open
+// switch has ink, and transparent elsewhere.
 QImage openSwitchPicture();
 QImage closedSwitchPicture();
 
