@@ -3,6 +3,7 @@
 #include "modulestate.h"
 #include "pagerows.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "startwindow.h"
 #include "surface.h"
 #include "walk.h"

@@ -2,6 +2,7 @@
 
 #include "menus/folderrule.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/program.h"
 #include "resources/menupictures.h"
 #include "resources/navigation.h"

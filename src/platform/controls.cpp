@@ -57,17 +57,6 @@ QRect drawCaption(QPainter &painter, const QRect &area, const QString &caption,
 
 } // namespace
 
-QFont interfaceFont(double points, bool bold, bool italic)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    // Sizes are given for 96 dots an inch, whatever the screen reports.
-    font.setPixelSize(qRound(points * 96.0 / 72.0));
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 PictureBox::PictureBox(QWidget *parent, const QRect &geometry, const QImage &picture)
     : QWidget(parent), m_picture(picture)
 {

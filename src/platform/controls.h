@@ -104,7 +104,4 @@ protected:
 // the width; a word wider than the width stands alone on its line.
 QStringList captionLines(const QString &caption, const QFontMetrics &metrics, int width);
 
-// The suite's user-interface font at a size in points.
-QFont interfaceFont(double points, bool bold = false, bool italic = false);
-
 } // namespace platform
