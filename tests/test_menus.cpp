@@ -5,6 +5,7 @@
 #include "menus/menutable.h"
 #include "menus/menuwindow.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/program.h"
 
 #include <QAbstractButton>
@@ -121,6 +122,11 @@ QStringList selectedOptions(const MenuWindow &window)
             selected << option->objectName();
     }
     return selected;
+}
+
+QString blanks(int count)
+{
+    return QString(count, QLatin1Char(' '));
 }
 
 const QString plainFolder = QStringLiteral("menus");
@@ -557,6 +563,134 @@ private slots:
         QCOMPARE(QColor(shown.pixel(640, 20)), surround); // the picture's own last columns
         QCOMPARE(QColor(shown.pixel(700, 20)), background);
         QCOMPARE(QColor(shown.pixel(320, 590)), background);
+    }
+
+    void fontsAsTheTablesGive_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const MenuTable &table : menus::allMenus())
+            QTest::newRow(table.deliverable.data()) << text(table.deliverable);
+    }
+
+    // A control shows the font its table entry gives, and every other control the windows'
+    // default control font.
+    void fontsAsTheTablesGive()
+    {
+        QFETCH(QString, name);
+        MenuFolder folder(plainFolder);
+        auto window = openMenu(name, folder);
+        for (const menus::Control &control : menu(name).controls) {
+            const auto *widget = window->findChild<QWidget *>(text(control.name));
+            QVERIFY2(widget, control.name.data());
+            const QFont wanted =
+                control.font ? platform::interfaceFont(control.font->points, control.font->bold,
+                                                       control.font->italic)
+                             : platform::defaultControlFont();
+            QVERIFY2(widget->font() == wanted, control.name.data());
+        }
+    }
+
+    void defaultFontCaptionLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Sulvar Opt2") << "Sulvar"
+                                     << "Opt2"
+                                     << QStringList{"Исследование асинхронных двигателей с",
+                                                    "фазным и короткозамкнутым ротором"};
+        QTest::newRow("Sulvar Opt1")
+            << "Sulvar"
+            << "Opt1"
+            << QStringList{"Исследование  двигателей постоянного",
+                           "тока независимого, последовательного и", "смешанного возбуждения"};
+        QTest::newRow("Pendrix Opt3") << "Pendrix"
+                                      << "Opt3" << QStringList{"Последовательное и параллельное",
+                                                               "соединение  R-L-C элементов в цепи",
+                                                               "синусоидального тока.",
+                                                               "Рассчет сопротивлений.  Операции с",
+                                                               "комплексными числами.  Примеры с",
+                                                               "решениями."};
+        QTest::newRow("Pendrix Opt2")
+            << "Pendrix"
+            << "Opt2" << QStringList{"Исследование разветвленной цепи", "переменного тока."};
+        QTest::newRow("Pendrix Opt1")
+            << "Pendrix"
+            << "Opt1"
+            << QStringList{"Исследование цепи переменного тока с",
+                           "последовательным соединением   R-L-C", "элементов."};
+        QTest::newRow("Quillon Cmd2")
+            << "Quillon"
+            << "Cmd2"
+            << QStringList{" Самоиндукция." + blanks(7) + "Э.Д.С.",
+                           "самоиндукции." + blanks(5) + "Индуктивность.",
+                           "Энергия магнитного поля.", "Индуктивность и инерция."};
+        // The 42 blanks before "2." are narrower in this face than the run was set for, and "2."
+        // still fits at the end of the second line.
+        QTest::newRow("Quillon Cmd1") << "Quillon"
+                                      << "Cmd1"
+                                      << QStringList{"1.  Экспериментальное определение",
+                                                     "индуктивности." + blanks(42) + "2.",
+                                                     "Исследование катушки с отводами."};
+        QTest::newRow("Marvick Opt6")
+            << "Marvick"
+            << "Opt6"
+            << QStringList{"Соединение  треугольником. Мощность и", "коэффициент мощности."};
+        QTest::newRow("Marvick Opt5")
+            << "Marvick"
+            << "Opt5" << QStringList{"Способы включения приемников.", "Соединение звездой."};
+        QTest::newRow("Marvick Opt4")
+            << "Marvick"
+            << "Opt4"
+            << QStringList{"Симметричная система Э.Д.С. Фазные и", "линейные напряжения."};
+        QTest::newRow("Marvick Opt3")
+            << "Marvick"
+            << "Opt3"
+            << QStringList{"Исследование цепи при соединении фаз", "приемников треугольником."};
+        QTest::newRow("Marvick Opt2") << "Marvick"
+                                      << "Opt2"
+                                      << QStringList{"Исследование цепи при соединении фаз",
+                                                     "равномерных приемников звездой."};
+        QTest::newRow("Marvick Opt1") << "Marvick"
+                                      << "Opt1"
+                                      << QStringList{"Исследование трехфазной цепи при",
+                                                     "соединении фаз приемников звездой."};
+        QTest::newRow("Tobrin Opt4")
+            << "Tobrin"
+            << "Opt4"
+            << QStringList{"Операции с комплексными числами.", "Построение векторных диаграмм."};
+        QTest::newRow("Tobrin Opt3") << "Tobrin"
+                                     << "Opt3"
+                                     << QStringList{"Основные сведения из зорвенники.",
+                                                    "Электрические цепи с R-L-C элементами."};
+        // In this face "Исследование цепей переменного тока:   с" is narrower than the line
+        // after it, so no width ends the first line at the three blanks and keeps the second
+        // whole: the "с" goes up rather than "катушкой;" down.
+        QTest::newRow("Tobrin Opt1") << "Tobrin"
+                                     << "Opt1"
+                                     << QStringList{"Исследование цепей переменного тока:   с",
+                                                    "сопротивлением и индуктивной катушкой;",
+                                                    "с сопротивлением и конденсатором."};
+    }
+
+    // The captions in the default font that take more than one line break at blanks into these
+    // lines, and the control is high enough to show them all.
+    void defaultFontCaptionLines()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, control);
+        QFETCH(QStringList, lines);
+        MenuFolder folder(plainFolder);
+        auto window = openMenu(name, folder);
+        const auto *widget = window->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QStringList shown;
+        if (const auto *option = qobject_cast<const platform::OptionButton *>(widget))
+            shown = option->lines();
+        else if (const auto *button = qobject_cast<const platform::PushButton *>(widget))
+            shown = button->lines();
+        QCOMPARE(shown, lines);
+        QVERIFY(shown.size() * widget->fontMetrics().height() <= widget->height());
     }
 
     // The menus' pages of the album: what each window shows when it opens.

@@ -51,7 +51,6 @@ MenuWindow::MenuWindow(const MenuTable &table, std::function<QString()> ownFolde
     setObjectName(text(table.windowName));
     setCaption(text(table.caption));
     setWindowIcon(resources::suiteIcon());
-    setFont(platform::interfaceFont(8.25));
     if (table.background)
         setBackgroundColour(colour(*table.background));
     setBackgroundPicture(resources::menuPicture(table.picture));

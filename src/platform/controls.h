@@ -40,10 +40,16 @@ public:
     void setTextColour(const QColor &colour);
     // Selects the button as a click would, raising its click.
     void select();
+    // The lines the caption shows in, beside the indicator.
+    QStringList lines() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+
+private:
+    int indicatorSize() const;
+    QRect captionArea() const;
 };
 
 // A labelled frame drawn behind other controls; it holds none of them and takes no focus.
@@ -67,9 +73,14 @@ class PushButton : public QPushButton {
     Q_OBJECT
 public:
     PushButton(QWidget *parent, const QRect &geometry, const QString &caption);
+    // The lines the caption shows in.
+    QStringList lines() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect captionArea() const;
 };
 
 // A list box read by its selected index (-1 none); any change of the selection is its click.

@@ -12,4 +12,8 @@ QFont suiteFont(int pixelSize);
 // The suite's face at a size in points, as the layouts give sizes.
 QFont interfaceFont(double points, bool bold = false, bool italic = false);
 
+// What a control shows its text in when the layout gives it no font of its own: the windows'
+// default size of 8.25 points, regular, a little narrowed.
+QFont defaultControlFont();
+
 } // namespace platform
