@@ -11,9 +11,12 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -21,6 +24,10 @@
 
 using menus::MenuTable;
 using menus::MenuWindow;
+
+// What a test does to a program in the sub-folder before the menu starts it.
+enum class Damage { Missing, NotExecutable, NoProgram };
+Q_DECLARE_METATYPE(Damage)
 
 namespace {
 
@@ -127,6 +134,26 @@ QStringList selectedOptions(const MenuWindow &window)
 QString blanks(int count)
 {
     return QString(count, QLatin1Char(' '));
+}
+
+void damageProgram(const QString &path, Damage damage)
+{
+    switch (damage) {
+    case Damage::Missing:
+        QVERIFY(QFile::remove(path));
+        break;
+    case Damage::NotExecutable:
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        break;
+    case Damage::NoProgram: {
+        // Executable, but neither a program the platform knows nor a script naming its shell.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write("\x7F"
+                           "ELF, but only in name\n") > 0);
+        break;
+    }
+    }
 }
 
 const QString plainFolder = QStringLiteral("menus");
@@ -420,32 +447,42 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("missing");
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QString>("reason"); // empty: the platform's own words
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<QString>("otherProgram");
-        QTest::newRow("Tobrin, Orvel missing")
-            << "Tobrin" << QStringList{} << "Cmd1"
-            << "Orvel.Exe" << true << QStringList{"Opt4", "Cmd1"} << "sarv12.Exe";
+        const QString noSuchFile = QStringLiteral("Файл не найден.");
+        const QString notExecutable = QStringLiteral("Файл не является исполняемым.");
+        QTest::newRow("Tobrin, Orvel missing") << "Tobrin" << QStringList{} << "Cmd1"
+                                               << "Orvel.Exe" << Damage::Missing << noSuchFile
+                                               << QStringList{"Opt4", "Cmd1"} << "sarv12.Exe";
         QTest::newRow("Sulvar, option 2 not executable")
             << "Sulvar" << QStringList{"Opt2"} << "Cmd1"
-            << "Gribol.Exe" << false << QStringList{"Opt1", "Cmd1"} << "Varnok.Exe";
+            << "Gribol.Exe" << Damage::NotExecutable << notExecutable << QStringList{"Opt1", "Cmd1"}
+            << "Varnok.Exe";
         QTest::newRow("Quillon, laboratory missing")
             << "Quillon" << QStringList{} << "Cmd1"
-            << "SOLVEN.EXE" << true << QStringList{"Cmd2"} << "MARKOL.EXE";
+            << "SOLVEN.EXE" << Damage::Missing << noSuchFile << QStringList{"Cmd2"} << "MARKOL.EXE";
         QTest::newRow("Zendal, practice not executable")
             << "Zendal" << QStringList{} << "Cmd2"
-            << "Dosma1" << false << QStringList{"Cmd1"} << "Ferlin1";
+            << "Dosma1" << Damage::NotExecutable << notExecutable << QStringList{"Cmd1"}
+            << "Ferlin1";
+        QTest::newRow("Marvick, option 5 no program")
+            << "Marvick" << QStringList{"Opt5"} << "Cmd1"
+            << "lumo2.Exe" << Damage::NoProgram << QString() << QStringList{"Opt6", "Cmd1"}
+            << "lumo3.Exe";
     }
 
-    // A program that cannot be started is named with its full path and the reason; the menu
-    // stays open and starts another program afterwards.
+    // A program that cannot be started is named with its full path and the reason, in Russian
+    // for the two usual causes; the menu stays open and starts another program afterwards.
     void failedStart()
     {
         QFETCH(QString, name);
         QFETCH(QStringList, before);
         QFETCH(QString, button);
         QFETCH(QString, file);
-        QFETCH(bool, missing);
+        QFETCH(Damage, damage);
+        QFETCH(QString, reason);
         QFETCH(QStringList, after);
         QFETCH(QString, otherProgram);
         const QStringList &messages = m_messages;
@@ -454,10 +491,7 @@ private slots:
 
         MenuFolder folder(blankFolder);
         const QString path = folder.programPath(file);
-        if (missing)
-            QVERIFY(QFile::remove(path));
-        else
-            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        damageProgram(path, damage);
         auto window = openMenu(name, folder);
         for (const QString &control : before)
             click(*window, control);
@@ -465,8 +499,15 @@ private slots:
 
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains(path), qPrintable(messages.first()));
-        const QString reason = messages.first().section(QLatin1Char('\n'), -1);
-        QVERIFY2(!reason.trimmed().isEmpty(), qPrintable(messages.first()));
+        const QString shownReason = messages.first().section(QLatin1Char('\n'), -1);
+        QVERIFY2(!shownReason.trimmed().isEmpty(), qPrintable(messages.first()));
+        QCOMPARE(messages.first().section(QLatin1Char('\n'), 0, -2),
+                 QStringLiteral("Не удалось запустить программу\n%1\n").arg(path));
+        if (reason.isEmpty())
+            QVERIFY2(!shownReason.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))),
+                     qPrintable(shownReason));
+        else
+            QCOMPARE(shownReason, reason);
         QCOMPARE(ends, 0);
         QVERIFY(window->isVisible());
 
@@ -474,6 +515,38 @@ private slots:
             click(*window, control);
         QTRY_COMPARE(folder.started(), QStringList{otherProgram});
         QCOMPARE(messages.size(), 1);
+    }
+
+    // Left to itself, the menu shows its message in a message box whose one button reads "ОК",
+    // and stays open once the student has closed it.
+    void failureMessageBox()
+    {
+        platform::setErrorHandler({});
+        MenuFolder folder(plainFolder);
+        QVERIFY(QFile::remove(folder.programPath(QStringLiteral("Ferlin1"))));
+        auto window = openMenu(QStringLiteral("Zendal"), folder);
+
+        QString shownText;
+        QStringList buttons;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                answer.stop();
+                shownText = box->text();
+                for (const QAbstractButton *each : box->buttons())
+                    buttons << each->text();
+                box->buttons().constFirst()->click();
+            }
+        });
+        answer.start(10);
+        click(*window, QStringLiteral("Cmd1"));
+        QCOMPARE(buttons, QStringList{QStringLiteral("ОК")});
+        QCOMPARE(shownText, QStringLiteral("Не удалось запустить программу\n%1\n\nФайл не найден.")
+                                .arg(folder.programPath(QStringLiteral("Ferlin1"))));
+        QVERIFY(window->isVisible());
     }
 
     void firstFocus_data()

@@ -143,12 +143,26 @@ void MenuWindow::launch()
 void MenuWindow::startProgram(const QString &folder, std::string_view file)
 {
     const QString path = folder + text(file);
-    const QString reason = platform::startProgram(path);
+    const std::optional<platform::StartFailure> failure = platform::startProgram(path);
+    if (!failure)
+        return;
     // Where the section's program cannot be started, the student learns which file and why, and
     // can still pick another program from the menu.
-    if (!reason.isEmpty())
-        platform::showError(
-            this, QStringLiteral("Не удалось запустить программу\n%1\n\n%2").arg(path, reason));
+    QString reason;
+    switch (failure->cause) {
+    case platform::StartFailure::NoSuchFile:
+        reason = QStringLiteral("Файл не найден.");
+        break;
+    case platform::StartFailure::NotExecutable:
+        reason = QStringLiteral("Файл не является исполняемым.");
+        break;
+    case platform::StartFailure::Other:
+        reason = failure->platformReason;
+        break;
+    }
+    platform::showError(
+        this, QStringLiteral("Не удалось запустить программу\n%1\n\n%2").arg(path, reason),
+        QStringLiteral("ОК"));
 }
 
 } // namespace menus

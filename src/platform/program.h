@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -23,12 +24,20 @@ void setProgramEndHandler(std::function<void()> handler);
 // The folder the running program was started from, without a trailing separator.
 QString programFolder();
 
-// Starts the program at path with no arguments, no shell and no waiting. Returns an empty string
-// on success, otherwise the platform's reason.
-QString startProgram(const QString &path);
+// Why a program could not be started: the two usual causes told apart, and the platform's own
+// words for any cause.
+struct StartFailure {
+    enum Cause { NoSuchFile, NotExecutable, Other };
+    Cause cause = Other;
+    QString platformReason;
+};
 
-// Tells the user something went wrong, in a message box over parent.
-void showError(QWidget *parent, const QString &text);
+// Starts the program at path with no arguments, no shell and no waiting; says why when it could
+// not.
+std::optional<StartFailure> startProgram(const QString &path);
+
+// Tells the user something went wrong, in a message box over parent with one button to close it.
+void showError(QWidget *parent, const QString &text, const QString &button);
 // Replaces the message box (tests read the message instead of answering it).
 void setErrorHandler(std::function<void(const QString &)> handler);
 
