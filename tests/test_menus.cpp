@@ -9,8 +9,10 @@
 #include "platform/program.h"
 
 #include <QAbstractButton>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -155,6 +157,56 @@ void damageProgram(const QString &path, Damage damage)
     }
     }
 }
+
+// A built program started with no display but a platform of the toolkit's that saves every
+// picture the program shows, as "output0000.png" and on, into the program's working folder: the
+// first of them proves the window was shown, and shows what it showed.
+class StartedProgram {
+public:
+    explicit StartedProgram(const QString &path, const QStringList &arguments = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+        environment.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setWorkingDirectory(m_folder.path());
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(path, arguments);
+    }
+
+    ~StartedProgram()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    bool started() { return m_process.waitForStarted(); }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    QString output() { return QString::fromLocal8Bit(m_output += m_process.readAll()); }
+
+    // The first picture the window showed; null when it showed none before the program ended,
+    // or within a time far beyond any start.
+    QImage firstFrame()
+    {
+        const QString file = m_folder.filePath(QStringLiteral("output0000.png"));
+        const QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()) {
+            const bool ended = m_process.state() == QProcess::NotRunning;
+            // A picture still being written does not load.
+            const QImage frame(file);
+            if (!frame.isNull() || ended)
+                return frame;
+            m_process.waitForReadyRead(100);
+            m_output += m_process.readAll();
+        }
+        return {};
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    QByteArray m_output;
+};
 
 const QString plainFolder = QStringLiteral("menus");
 const QString blankFolder = QStringLiteral("учебный курс с пробелами");
@@ -789,23 +841,57 @@ private slots:
         QVERIFY(page.save(QStringLiteral("album/menu-%1.png").arg(name.toLower())));
     }
 
-    void builtProgramsStart_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const MenuTable &table : menus::allMenus())
-            QTest::newRow(table.deliverable.data()) << text(table.deliverable);
-    }
+    void builtProgramsStart_data() { builtPrograms(); }
 
-    // The six built programs open their window and keep running until they are ended.
+    // The built programs open their window and keep running until they are ended.
     void builtProgramsStart()
     {
-        QFETCH(QString, name);
+        QFETCH(QString, path);
+        StartedProgram program(path);
+        QVERIFY(program.started());
+        const QImage window = program.firstFrame();
+        QVERIFY2(!window.isNull(), qPrintable(program.output()));
+        QCOMPARE(window.size(), QSize(platform::ClientWidth, platform::ClientHeight));
+        QVERIFY(program.running());
+    }
+
+    void builtProgramsIgnoreTheirCommandLine_data() { builtPrograms(); }
+
+    // Nothing on the command line changes what a program shows, the toolkit's own options
+    // included (a platform of no name would end it at once); the environment still chooses the
+    // platform.
+    void builtProgramsIgnoreTheirCommandLine()
+    {
+        QFETCH(QString, path);
+        StartedProgram plain(path);
+        const QImage wanted = plain.firstFrame();
+        QVERIFY2(!wanted.isNull(), qPrintable(plain.output()));
+        StartedProgram withOptions(path, {QStringLiteral("-reverse"), QStringLiteral("-style"),
+                                          QStringLiteral("windows"), QStringLiteral("-platform"),
+                                          QStringLiteral("nowhere")});
+        const QImage shown = withOptions.firstFrame();
+        QVERIFY2(!shown.isNull(), qPrintable(withOptions.output()));
+        QVERIFY(shown == wanted);
+    }
+
+    void builtProgramsNeedADisplay_data() { builtPrograms(); }
+
+    // Started where there is no display, a program says so and ends with 1 rather than
+    // aborting inside the toolkit.
+    void builtProgramsNeedADisplay()
+    {
+        QFETCH(QString, path);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
         QProcess program;
-        program.start(QStringLiteral(SUITE_BIN_DIR "/") + name, {});
-        QVERIFY(program.waitForStarted());
-        QVERIFY(!program.waitForFinished(800));
-        program.kill();
-        program.waitForFinished();
+        program.setProcessEnvironment(environment);
+        program.start(path, {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("there is no display here")), qPrintable(said));
     }
 
     // Where the build puts Orvel is where Tobrin starts it from: the sub-folder of the menus'
@@ -857,6 +943,18 @@ private slots:
     }
 
 private:
+    // The seven programs as the build lays them out.
+    static void builtPrograms()
+    {
+        QTest::addColumn<QString>("path");
+        for (const MenuTable &table : menus::allMenus())
+            QTest::newRow(table.deliverable.data())
+                << QStringLiteral(SUITE_BIN_DIR "/") + text(table.deliverable);
+#ifdef ORVEL_BUILT
+        QTest::newRow("Orvel") << QStringLiteral(SUITE_BIN_DIR "/Kestrap/Orvel.Exe");
+#endif
+    }
+
     QStringList m_messages;
 };
 

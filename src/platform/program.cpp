@@ -34,6 +34,14 @@ bool displayAvailable()
     return false;
 }
 
+BareCommandLine::BareCommandLine(int argc, char *argv[])
+{
+    if (argc > 0) {
+        m_count = 1;
+        m_arguments[0] = argv[0];
+    }
+}
+
 void endProgram()
 {
     if (endHandler())

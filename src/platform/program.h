@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -14,6 +15,21 @@ namespace platform {
 // Whether a window can be shown here; when not, says so on standard error (call it before the
 // application object exists, which would otherwise abort with the toolkit's own report).
 bool displayAvailable();
+
+// The command line to hand the application object: the program's name alone. The suite's
+// programs take no command line, so the toolkit's own options (-reverse, -style, -platform ...)
+// must not act either; the environment still does.
+class BareCommandLine {
+public:
+    BareCommandLine(int argc, char *argv[]);
+    // Both must outlive the application object, which keeps them.
+    int &count() { return m_count; }
+    char **arguments() { return m_arguments.data(); }
+
+private:
+    int m_count = 0;
+    std::array<char *, 2> m_arguments{};
+};
 
 // Ends the program at once, whatever windows exist.
 void endProgram();
