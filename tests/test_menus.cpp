@@ -33,11 +33,10 @@ Q_DECLARE_METATYPE(Damage)
 
 namespace {
 
-const MenuTable &menu(const QString &name)
+// The named menu's table, or nullptr: the tests check it before they use it.
+const MenuTable *menu(const QString &name)
 {
-    const MenuTable *table = menus::findMenu(name.toStdString());
-    Q_ASSERT(table);
-    return *table;
+    return menus::findMenu(name.toStdString());
 }
 
 QString text(std::string_view utf8)
@@ -103,24 +102,31 @@ QStringList sorted(QStringList names)
     return names;
 }
 
+// The named menu's window, shown, starting programs from the folder; nullptr when there is no
+// such menu.
 std::unique_ptr<MenuWindow> openMenu(const QString &name, const MenuFolder &folder)
 {
-    auto window =
-        std::make_unique<MenuWindow>(menu(name), [path = folder.folder()] { return path; });
+    const MenuTable *table = menu(name);
+    if (!table)
+        return nullptr;
+    auto window = std::make_unique<MenuWindow>(*table, [path = folder.folder()] { return path; });
     window->show();
     return window;
 }
 
+// The named button of the window, or nullptr.
 QAbstractButton *button(const MenuWindow &window, const QString &name)
 {
-    auto *found = window.findChild<QAbstractButton *>(name);
-    Q_ASSERT(found);
-    return found;
+    return window.findChild<QAbstractButton *>(name);
 }
 
-void click(const MenuWindow &window, const QString &name)
+// Clicks the named button; false when the window has none.
+[[nodiscard]] bool click(const MenuWindow &window, const QString &name)
 {
-    QTest::mouseClick(button(window, name), Qt::LeftButton);
+    QAbstractButton *found = button(window, name);
+    if (found)
+        QTest::mouseClick(found, Qt::LeftButton);
+    return found;
 }
 
 QStringList selectedOptions(const MenuWindow &window)
@@ -268,7 +274,9 @@ private slots:
     void tablesAreWhole()
     {
         QFETCH(QString, name);
-        const MenuTable &table = menu(name);
+        const MenuTable *found = menu(name);
+        QVERIFY(found);
+        const MenuTable &table = *found;
         std::set<int> tabs;
         std::set<int> options;
         for (const menus::Control &control : table.controls) {
@@ -319,10 +327,11 @@ private slots:
         QFETCH(QString, program);
         MenuFolder folder(folderName);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         QCOMPARE(selectedOptions(*window), QStringList{option});
         QCOMPARE(QStringLiteral("Opt%1").arg(window->choice()), option);
         QCOMPARE(window->progFolder(), folder.folder() + QStringLiteral("/Kestrap/"));
-        click(*window, QStringLiteral("Cmd1"));
+        QVERIFY(click(*window, QStringLiteral("Cmd1")));
         QTRY_COMPARE(folder.started(), QStringList{program});
     }
 
@@ -352,11 +361,12 @@ private slots:
         QFETCH(QStringList, programs);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         for (const QString &option : options) {
-            click(*window, option);
+            QVERIFY(click(*window, option));
             QCOMPARE(selectedOptions(*window), QStringList{option});
             QCOMPARE(QStringLiteral("Opt%1").arg(window->choice()), option);
-            click(*window, QStringLiteral("Cmd1"));
+            QVERIFY(click(*window, QStringLiteral("Cmd1")));
         }
         QTRY_COMPARE(folder.started(), sorted(programs));
     }
@@ -385,10 +395,11 @@ private slots:
         QFETCH(QString, program);
         MenuFolder folder(blankFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         for (const QString &option : clicks)
-            click(*window, option);
+            QVERIFY(click(*window, option));
         QCOMPARE(selectedOptions(*window), QStringList{clicks.last()});
-        click(*window, QStringLiteral("Cmd1"));
+        QVERIFY(click(*window, QStringLiteral("Cmd1")));
         QTRY_COMPARE(folder.started(), QStringList{program});
     }
 
@@ -421,7 +432,8 @@ private slots:
         QFETCH(QString, program);
         MenuFolder folder(blankFolder);
         auto window = openMenu(name, folder);
-        click(*window, button);
+        QVERIFY(window);
+        QVERIFY(click(*window, button));
         QTRY_COMPARE(folder.started(), QStringList{program});
     }
 
@@ -458,8 +470,9 @@ private slots:
         QFETCH(QString, program);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
-        click(*window, button);
-        click(*window, button);
+        QVERIFY(window);
+        QVERIFY(click(*window, button));
+        QVERIFY(click(*window, button));
         QVERIFY(window->isVisible());
         QTRY_COMPARE(folder.started(), (QStringList{program, program}));
     }
@@ -482,9 +495,12 @@ private slots:
         platform::setProgramEndHandler([&ends] { ++ends; });
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         if (exitButton) {
-            QCOMPARE(button(*window, QStringLiteral("Cmd4"))->text(), QStringLiteral("в ы х о д"));
-            click(*window, QStringLiteral("Cmd4"));
+            const QAbstractButton *exit = button(*window, QStringLiteral("Cmd4"));
+            QVERIFY(exit);
+            QCOMPARE(exit->text(), QStringLiteral("в ы х о д"));
+            QVERIFY(click(*window, QStringLiteral("Cmd4")));
         } else {
             window->close();
         }
@@ -545,9 +561,10 @@ private slots:
         const QString path = folder.programPath(file);
         damageProgram(path, damage);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         for (const QString &control : before)
-            click(*window, control);
-        click(*window, button);
+            QVERIFY(click(*window, control));
+        QVERIFY(click(*window, button));
 
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains(path), qPrintable(messages.first()));
@@ -564,7 +581,7 @@ private slots:
         QVERIFY(window->isVisible());
 
         for (const QString &control : after)
-            click(*window, control);
+            QVERIFY(click(*window, control));
         QTRY_COMPARE(folder.started(), QStringList{otherProgram});
         QCOMPARE(messages.size(), 1);
     }
@@ -577,6 +594,7 @@ private slots:
         MenuFolder folder(plainFolder);
         QVERIFY(QFile::remove(folder.programPath(QStringLiteral("Ferlin1"))));
         auto window = openMenu(QStringLiteral("Zendal"), folder);
+        QVERIFY(window);
 
         QString shownText;
         QStringList buttons;
@@ -594,7 +612,7 @@ private slots:
             }
         });
         answer.start(10);
-        click(*window, QStringLiteral("Cmd1"));
+        QVERIFY(click(*window, QStringLiteral("Cmd1")));
         QCOMPARE(buttons, QStringList{QStringLiteral("ОК")});
         QCOMPARE(shownText, QStringLiteral("Не удалось запустить программу\n%1\n\nФайл не найден.")
                                 .arg(folder.programPath(QStringLiteral("Ferlin1"))));
@@ -625,6 +643,7 @@ private slots:
         QFETCH(QString, control);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         QVERIFY(window->focusWidget());
         QCOMPARE(window->focusWidget()->objectName(), control);
     }
@@ -643,6 +662,7 @@ private slots:
         QFETCH(QString, name);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         const auto buttons = window->findChildren<QAbstractButton *>();
         QVERIFY(!buttons.isEmpty());
         for (const QAbstractButton *button : buttons)
@@ -674,15 +694,18 @@ private slots:
         QFETCH(QColor, strip);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         const QColor background =
             strip.isValid() ? strip : window->palette().color(QPalette::Window);
         QCOMPARE(QColor(window->pixelAt({320, pictureHeight - 2})), surround);
         QCOMPARE(QColor(window->pixelAt({320, pictureHeight + 1})), background);
         QCOMPARE(QColor(window->pixelAt({320, platform::ClientHeight - 1})), background);
 
-        const QRect launchOrFirst = button(*window, QStringLiteral("Cmd1"))->geometry();
+        const QAbstractButton *launchOrFirst = button(*window, QStringLiteral("Cmd1"));
+        QVERIFY(launchOrFirst);
+        const QRect placed = launchOrFirst->geometry();
         window->resize(800, 600);
-        QCOMPARE(button(*window, QStringLiteral("Cmd1"))->geometry(), launchOrFirst);
+        QCOMPARE(launchOrFirst->geometry(), placed);
         const QImage shown = window->grab().toImage();
         QCOMPARE(shown.size(), QSize(800, 600));
         QCOMPARE(QColor(shown.pixel(640, 20)), surround); // the picture's own last columns
@@ -704,7 +727,8 @@ private slots:
         QFETCH(QString, name);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
-        for (const menus::Control &control : menu(name).controls) {
+        QVERIFY(window);
+        for (const menus::Control &control : menu(name)->controls) {
             const auto *widget = window->findChild<QWidget *>(text(control.name));
             QVERIFY2(widget, control.name.data());
             const QFont wanted =
@@ -807,6 +831,7 @@ private slots:
         QFETCH(QStringList, lines);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         const auto *widget = window->findChild<QWidget *>(control);
         QVERIFY(widget);
         QStringList shown;
@@ -831,6 +856,7 @@ private slots:
         QFETCH(QString, name);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QImage page = window->grabClientArea();
         QCOMPARE(page.size(), QSize(platform::ClientWidth, platform::ClientHeight));
@@ -899,8 +925,10 @@ private slots:
     void tobrinFindsOrvel()
     {
 #ifdef ORVEL_BUILT
+        const MenuTable *tobrin = menu(QStringLiteral("Tobrin"));
+        QVERIFY(tobrin);
         const QString path = QString::fromStdString(menus::folderRule(SUITE_BIN_DIR)) +
-                             text(menus::optionProgram(menu(QStringLiteral("Tobrin")), 1));
+                             text(menus::optionProgram(*tobrin, 1));
         QCOMPARE(path, QStringLiteral(SUITE_BIN_DIR "/Kestrap/Orvel.Exe"));
         const QFileInfo orvel(path);
         QVERIFY(orvel.isFile());
