@@ -4,10 +4,13 @@
 // clicked where the student clicks them.
 
 #include "bench/benchwindow.h"
+#include "bench/terminalmapwindow.h"
 #include "benchdriver.h"
 #include "orveldriver.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 
+#include <QStyleOptionFrame>
 #include <QTest>
 
 using namespace orvel;
@@ -25,6 +28,26 @@ const LeadMarks RcLeadMarks{
     {{1200, 3250}, {1570, 2600}, {3500, 2750}, {3700, 2650}, {2660, 2000}, {2590, 2000}}};
 const LeadMarks RlLeadMarks{
     {{1100, 3450}, {1330, 3000}, {3500, 2750}, {3700, 2650}, {2660, 2000}, {2590, 2000}}};
+
+// The width a list box gives an item's text: its viewport less the margins the style keeps on
+// either side of the text.
+double textWidth(const QListWidget &list)
+{
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    return list.viewport()->width() - 2 * margin;
+}
+
+// The width a text box shows its text in: inside its frame, less the two pixels Qt keeps clear
+// on either side of the text.
+double textWidth(const QLineEdit &box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    const QMargins margins = box.textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
 
 } // namespace
 
@@ -49,6 +72,8 @@ private slots:
     void readingsGoWithARepaint_data();
     void readingsGoWithARepaint();
     void listsTakeEveryChoice();
+    void listsAndScaleBoxShowWholeTexts_data();
+    void listsAndScaleBoxShowWholeTexts();
 
 private:
     // Opaque, as the named colours are.
@@ -359,6 +384,51 @@ void TestInstruments::listsTakeEveryChoice()
     QCOMPARE(bench().mash->selectedIndex(), 0);
     QTest::keyClick(bench().mash, Qt::Key_Down);
     QCOMPARE(bench().masht->text(), QStringLiteral("102.6077"));
+}
+
+void TestInstruments::listsAndScaleBoxShowWholeTexts_data()
+{
+    QTest::addColumn<Lab>("lab");
+    QTest::addColumn<bool>("map");
+    QTest::newRow("R-C bench") << Lab::RC << false;
+    QTest::newRow("R-L bench") << Lab::RL << false;
+    QTest::newRow("R-C terminal map") << Lab::RC << true;
+    QTest::newRow("R-L terminal map") << Lab::RL << true;
+}
+
+// The lists and the scale box, on the bench and copied on the terminal map, show their texts in
+// the controls' default font, whole: every trace and scale item, and a two-digit scale.
+void TestInstruments::listsAndScaleBoxShowWholeTexts()
+{
+    QFETCH(Lab, lab);
+    QFETCH(bool, map);
+    std::unique_ptr<platform::Window> window;
+    if (map)
+        window = std::make_unique<TerminalMapWindow>(int(lab));
+    else
+        window = std::make_unique<BenchWindow>(lab);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    const auto lists = window->findChildren<platform::ListBox *>();
+    QCOMPARE(lists.size(), 2);
+    for (const platform::ListBox *list : lists) {
+        QCOMPARE(list->font(), platform::defaultControlFont());
+        const QFontMetricsF metrics(list->font());
+        for (int row = 0; row < list->count(); ++row) {
+            // Blanks at the end of an item show nothing.
+            QString item = list->item(row)->text();
+            while (item.endsWith(QLatin1Char(' ')))
+                item.chop(1);
+            QVERIFY2(metrics.horizontalAdvance(item) <= textWidth(*list), qPrintable(item));
+        }
+    }
+    const auto boxes = window->findChildren<platform::TextBox *>();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first()->font(), platform::defaultControlFont());
+    const QString scale = QStringLiteral("97.5807");
+    QVERIFY(QFontMetricsF(boxes.first()->font()).horizontalAdvance(scale) <=
+            textWidth(*boxes.first()));
 }
 
 QTEST_MAIN(TestInstruments)

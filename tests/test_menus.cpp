@@ -5,14 +5,20 @@
 #include "menus/menutable.h"
 #include "menus/menuwindow.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/program.h"
 
 #include <QAbstractButton>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -21,13 +27,16 @@
 using menus::MenuTable;
 using menus::MenuWindow;
 
+// What a test does to a program in the sub-folder before the menu starts it.
+enum class Damage { Missing, NotExecutable, NoProgram };
+Q_DECLARE_METATYPE(Damage)
+
 namespace {
 
-const MenuTable &menu(const QString &name)
+// The named menu's table, or nullptr: the tests check it before they use it.
+const MenuTable *menu(const QString &name)
 {
-    const MenuTable *table = menus::findMenu(name.toStdString());
-    Q_ASSERT(table);
-    return *table;
+    return menus::findMenu(name.toStdString());
 }
 
 QString text(std::string_view utf8)
@@ -93,24 +102,31 @@ QStringList sorted(QStringList names)
     return names;
 }
 
+// The named menu's window, shown, starting programs from the folder; nullptr when there is no
+// such menu.
 std::unique_ptr<MenuWindow> openMenu(const QString &name, const MenuFolder &folder)
 {
-    auto window =
-        std::make_unique<MenuWindow>(menu(name), [path = folder.folder()] { return path; });
+    const MenuTable *table = menu(name);
+    if (!table)
+        return nullptr;
+    auto window = std::make_unique<MenuWindow>(*table, [path = folder.folder()] { return path; });
     window->show();
     return window;
 }
 
+// The named button of the window, or nullptr.
 QAbstractButton *button(const MenuWindow &window, const QString &name)
 {
-    auto *found = window.findChild<QAbstractButton *>(name);
-    Q_ASSERT(found);
-    return found;
+    return window.findChild<QAbstractButton *>(name);
 }
 
-void click(const MenuWindow &window, const QString &name)
+// Clicks the named button; false when the window has none.
+[[nodiscard]] bool click(const MenuWindow &window, const QString &name)
 {
-    QTest::mouseClick(button(window, name), Qt::LeftButton);
+    QAbstractButton *found = button(window, name);
+    if (found)
+        QTest::mouseClick(found, Qt::LeftButton);
+    return found;
 }
 
 QStringList selectedOptions(const MenuWindow &window)
@@ -122,6 +138,81 @@ QStringList selectedOptions(const MenuWindow &window)
     }
     return selected;
 }
+
+QString blanks(int count)
+{
+    return QString(count, QLatin1Char(' '));
+}
+
+void damageProgram(const QString &path, Damage damage)
+{
+    switch (damage) {
+    case Damage::Missing:
+        QVERIFY(QFile::remove(path));
+        break;
+    case Damage::NotExecutable:
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        break;
+    case Damage::NoProgram: {
+        // Executable, but neither a program the platform knows nor a script naming its shell.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write("\x7F"
+                           "ELF, but only in name\n") > 0);
+        break;
+    }
+    }
+}
+
+// A built program started with no display but a platform of the toolkit's that saves every
+// picture the program shows, as "output0000.png" and on, into the program's working folder: the
+// first of them proves the window was shown, and shows what it showed.
+class StartedProgram {
+public:
+    explicit StartedProgram(const QString &path, const QStringList &arguments = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+        environment.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setWorkingDirectory(m_folder.path());
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(path, arguments);
+    }
+
+    ~StartedProgram()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    bool started() { return m_process.waitForStarted(); }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    QString output() { return QString::fromLocal8Bit(m_output += m_process.readAll()); }
+
+    // The first picture the window showed; null when it showed none before the program ended,
+    // or within a time far beyond any start.
+    QImage firstFrame()
+    {
+        const QString file = m_folder.filePath(QStringLiteral("output0000.png"));
+        const QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()) {
+            const bool ended = m_process.state() == QProcess::NotRunning;
+            // A picture still being written does not load.
+            const QImage frame(file);
+            if (!frame.isNull() || ended)
+                return frame;
+            m_process.waitForReadyRead(100);
+            m_output += m_process.readAll();
+        }
+        return {};
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    QByteArray m_output;
+};
 
 const QString plainFolder = QStringLiteral("menus");
 const QString blankFolder = QStringLiteral("учебный курс с пробелами");
@@ -183,7 +274,9 @@ private slots:
     void tablesAreWhole()
     {
         QFETCH(QString, name);
-        const MenuTable &table = menu(name);
+        const MenuTable *found = menu(name);
+        QVERIFY(found);
+        const MenuTable &table = *found;
         std::set<int> tabs;
         std::set<int> options;
         for (const menus::Control &control : table.controls) {
@@ -234,10 +327,11 @@ private slots:
         QFETCH(QString, program);
         MenuFolder folder(folderName);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         QCOMPARE(selectedOptions(*window), QStringList{option});
         QCOMPARE(QStringLiteral("Opt%1").arg(window->choice()), option);
         QCOMPARE(window->progFolder(), folder.folder() + QStringLiteral("/Kestrap/"));
-        click(*window, QStringLiteral("Cmd1"));
+        QVERIFY(click(*window, QStringLiteral("Cmd1")));
         QTRY_COMPARE(folder.started(), QStringList{program});
     }
 
@@ -267,11 +361,12 @@ private slots:
         QFETCH(QStringList, programs);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         for (const QString &option : options) {
-            click(*window, option);
+            QVERIFY(click(*window, option));
             QCOMPARE(selectedOptions(*window), QStringList{option});
             QCOMPARE(QStringLiteral("Opt%1").arg(window->choice()), option);
-            click(*window, QStringLiteral("Cmd1"));
+            QVERIFY(click(*window, QStringLiteral("Cmd1")));
         }
         QTRY_COMPARE(folder.started(), sorted(programs));
     }
@@ -300,10 +395,11 @@ private slots:
         QFETCH(QString, program);
         MenuFolder folder(blankFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         for (const QString &option : clicks)
-            click(*window, option);
+            QVERIFY(click(*window, option));
         QCOMPARE(selectedOptions(*window), QStringList{clicks.last()});
-        click(*window, QStringLiteral("Cmd1"));
+        QVERIFY(click(*window, QStringLiteral("Cmd1")));
         QTRY_COMPARE(folder.started(), QStringList{program});
     }
 
@@ -336,7 +432,8 @@ private slots:
         QFETCH(QString, program);
         MenuFolder folder(blankFolder);
         auto window = openMenu(name, folder);
-        click(*window, button);
+        QVERIFY(window);
+        QVERIFY(click(*window, button));
         QTRY_COMPARE(folder.started(), QStringList{program});
     }
 
@@ -373,8 +470,9 @@ private slots:
         QFETCH(QString, program);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
-        click(*window, button);
-        click(*window, button);
+        QVERIFY(window);
+        QVERIFY(click(*window, button));
+        QVERIFY(click(*window, button));
         QVERIFY(window->isVisible());
         QTRY_COMPARE(folder.started(), (QStringList{program, program}));
     }
@@ -397,9 +495,12 @@ private slots:
         platform::setProgramEndHandler([&ends] { ++ends; });
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         if (exitButton) {
-            QCOMPARE(button(*window, QStringLiteral("Cmd4"))->text(), QStringLiteral("в ы х о д"));
-            click(*window, QStringLiteral("Cmd4"));
+            const QAbstractButton *exit = button(*window, QStringLiteral("Cmd4"));
+            QVERIFY(exit);
+            QCOMPARE(exit->text(), QStringLiteral("в ы х о д"));
+            QVERIFY(click(*window, QStringLiteral("Cmd4")));
         } else {
             window->close();
         }
@@ -414,32 +515,42 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("missing");
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QString>("reason"); // empty: the platform's own words
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<QString>("otherProgram");
-        QTest::newRow("Tobrin, Orvel missing")
-            << "Tobrin" << QStringList{} << "Cmd1"
-            << "Orvel.Exe" << true << QStringList{"Opt4", "Cmd1"} << "sarv12.Exe";
+        const QString noSuchFile = QStringLiteral("Файл не найден.");
+        const QString notExecutable = QStringLiteral("Файл не является исполняемым.");
+        QTest::newRow("Tobrin, Orvel missing") << "Tobrin" << QStringList{} << "Cmd1"
+                                               << "Orvel.Exe" << Damage::Missing << noSuchFile
+                                               << QStringList{"Opt4", "Cmd1"} << "sarv12.Exe";
         QTest::newRow("Sulvar, option 2 not executable")
             << "Sulvar" << QStringList{"Opt2"} << "Cmd1"
-            << "Gribol.Exe" << false << QStringList{"Opt1", "Cmd1"} << "Varnok.Exe";
+            << "Gribol.Exe" << Damage::NotExecutable << notExecutable << QStringList{"Opt1", "Cmd1"}
+            << "Varnok.Exe";
         QTest::newRow("Quillon, laboratory missing")
             << "Quillon" << QStringList{} << "Cmd1"
-            << "SOLVEN.EXE" << true << QStringList{"Cmd2"} << "MARKOL.EXE";
+            << "SOLVEN.EXE" << Damage::Missing << noSuchFile << QStringList{"Cmd2"} << "MARKOL.EXE";
         QTest::newRow("Zendal, practice not executable")
             << "Zendal" << QStringList{} << "Cmd2"
-            << "Dosma1" << false << QStringList{"Cmd1"} << "Ferlin1";
+            << "Dosma1" << Damage::NotExecutable << notExecutable << QStringList{"Cmd1"}
+            << "Ferlin1";
+        QTest::newRow("Marvick, option 5 no program")
+            << "Marvick" << QStringList{"Opt5"} << "Cmd1"
+            << "lumo2.Exe" << Damage::NoProgram << QString() << QStringList{"Opt6", "Cmd1"}
+            << "lumo3.Exe";
     }
 
-    // A program that cannot be started is named with its full path and the reason; the menu
-    // stays open and starts another program afterwards.
+    // A program that cannot be started is named with its full path and the reason, in Russian
+    // for the two usual causes; the menu stays open and starts another program afterwards.
     void failedStart()
     {
         QFETCH(QString, name);
         QFETCH(QStringList, before);
         QFETCH(QString, button);
         QFETCH(QString, file);
-        QFETCH(bool, missing);
+        QFETCH(Damage, damage);
+        QFETCH(QString, reason);
         QFETCH(QStringList, after);
         QFETCH(QString, otherProgram);
         const QStringList &messages = m_messages;
@@ -448,26 +559,64 @@ private slots:
 
         MenuFolder folder(blankFolder);
         const QString path = folder.programPath(file);
-        if (missing)
-            QVERIFY(QFile::remove(path));
-        else
-            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        damageProgram(path, damage);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         for (const QString &control : before)
-            click(*window, control);
-        click(*window, button);
+            QVERIFY(click(*window, control));
+        QVERIFY(click(*window, button));
 
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains(path), qPrintable(messages.first()));
-        const QString reason = messages.first().section(QLatin1Char('\n'), -1);
-        QVERIFY2(!reason.trimmed().isEmpty(), qPrintable(messages.first()));
+        const QString shownReason = messages.first().section(QLatin1Char('\n'), -1);
+        QVERIFY2(!shownReason.trimmed().isEmpty(), qPrintable(messages.first()));
+        QCOMPARE(messages.first().section(QLatin1Char('\n'), 0, -2),
+                 QStringLiteral("Не удалось запустить программу\n%1\n").arg(path));
+        if (reason.isEmpty())
+            QVERIFY2(!shownReason.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))),
+                     qPrintable(shownReason));
+        else
+            QCOMPARE(shownReason, reason);
         QCOMPARE(ends, 0);
         QVERIFY(window->isVisible());
 
         for (const QString &control : after)
-            click(*window, control);
+            QVERIFY(click(*window, control));
         QTRY_COMPARE(folder.started(), QStringList{otherProgram});
         QCOMPARE(messages.size(), 1);
+    }
+
+    // Left to itself, the menu shows its message in a message box whose one button reads "ОК",
+    // and stays open once the student has closed it.
+    void failureMessageBox()
+    {
+        platform::setErrorHandler({});
+        MenuFolder folder(plainFolder);
+        QVERIFY(QFile::remove(folder.programPath(QStringLiteral("Ferlin1"))));
+        auto window = openMenu(QStringLiteral("Zendal"), folder);
+        QVERIFY(window);
+
+        QString shownText;
+        QStringList buttons;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                answer.stop();
+                shownText = box->text();
+                for (const QAbstractButton *each : box->buttons())
+                    buttons << each->text();
+                box->buttons().constFirst()->click();
+            }
+        });
+        answer.start(10);
+        QVERIFY(click(*window, QStringLiteral("Cmd1")));
+        QCOMPARE(buttons, QStringList{QStringLiteral("ОК")});
+        QCOMPARE(shownText, QStringLiteral("Не удалось запустить программу\n%1\n\nФайл не найден.")
+                                .arg(folder.programPath(QStringLiteral("Ferlin1"))));
+        QVERIFY(window->isVisible());
     }
 
     void firstFocus_data()
@@ -494,6 +643,7 @@ private slots:
         QFETCH(QString, control);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         QVERIFY(window->focusWidget());
         QCOMPARE(window->focusWidget()->objectName(), control);
     }
@@ -512,6 +662,7 @@ private slots:
         QFETCH(QString, name);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         const auto buttons = window->findChildren<QAbstractButton *>();
         QVERIFY(!buttons.isEmpty());
         for (const QAbstractButton *button : buttons)
@@ -543,20 +694,153 @@ private slots:
         QFETCH(QColor, strip);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         const QColor background =
             strip.isValid() ? strip : window->palette().color(QPalette::Window);
         QCOMPARE(QColor(window->pixelAt({320, pictureHeight - 2})), surround);
         QCOMPARE(QColor(window->pixelAt({320, pictureHeight + 1})), background);
         QCOMPARE(QColor(window->pixelAt({320, platform::ClientHeight - 1})), background);
 
-        const QRect launchOrFirst = button(*window, QStringLiteral("Cmd1"))->geometry();
+        const QAbstractButton *launchOrFirst = button(*window, QStringLiteral("Cmd1"));
+        QVERIFY(launchOrFirst);
+        const QRect placed = launchOrFirst->geometry();
         window->resize(800, 600);
-        QCOMPARE(button(*window, QStringLiteral("Cmd1"))->geometry(), launchOrFirst);
+        QCOMPARE(launchOrFirst->geometry(), placed);
         const QImage shown = window->grab().toImage();
         QCOMPARE(shown.size(), QSize(800, 600));
         QCOMPARE(QColor(shown.pixel(640, 20)), surround); // the picture's own last columns
         QCOMPARE(QColor(shown.pixel(700, 20)), background);
         QCOMPARE(QColor(shown.pixel(320, 590)), background);
+    }
+
+    void fontsAsTheTablesGive_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const MenuTable &table : menus::allMenus())
+            QTest::newRow(table.deliverable.data()) << text(table.deliverable);
+    }
+
+    // A control shows the font its table entry gives, and every other control the windows'
+    // default control font.
+    void fontsAsTheTablesGive()
+    {
+        QFETCH(QString, name);
+        MenuFolder folder(plainFolder);
+        auto window = openMenu(name, folder);
+        QVERIFY(window);
+        for (const menus::Control &control : menu(name)->controls) {
+            const auto *widget = window->findChild<QWidget *>(text(control.name));
+            QVERIFY2(widget, control.name.data());
+            const QFont wanted =
+                control.font ? platform::interfaceFont(control.font->points, control.font->bold,
+                                                       control.font->italic)
+                             : platform::defaultControlFont();
+            QVERIFY2(widget->font() == wanted, control.name.data());
+        }
+    }
+
+    void defaultFontCaptionLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Sulvar Opt2") << "Sulvar"
+                                     << "Opt2"
+                                     << QStringList{"Исследование асинхронных двигателей с",
+                                                    "фазным и короткозамкнутым ротором"};
+        QTest::newRow("Sulvar Opt1")
+            << "Sulvar"
+            << "Opt1"
+            << QStringList{"Исследование  двигателей постоянного",
+                           "тока независимого, последовательного и", "смешанного возбуждения"};
+        QTest::newRow("Pendrix Opt3") << "Pendrix"
+                                      << "Opt3" << QStringList{"Последовательное и параллельное",
+                                                               "соединение  R-L-C элементов в цепи",
+                                                               "синусоидального тока.",
+                                                               "Рассчет сопротивлений.  Операции с",
+                                                               "комплексными числами.  Примеры с",
+                                                               "решениями."};
+        QTest::newRow("Pendrix Opt2")
+            << "Pendrix"
+            << "Opt2" << QStringList{"Исследование разветвленной цепи", "переменного тока."};
+        QTest::newRow("Pendrix Opt1")
+            << "Pendrix"
+            << "Opt1"
+            << QStringList{"Исследование цепи переменного тока с",
+                           "последовательным соединением   R-L-C", "элементов."};
+        QTest::newRow("Quillon Cmd2")
+            << "Quillon"
+            << "Cmd2"
+            << QStringList{" Самоиндукция." + blanks(7) + "Э.Д.С.",
+                           "самоиндукции." + blanks(5) + "Индуктивность.",
+                           "Энергия магнитного поля.", "Индуктивность и инерция."};
+        // The 42 blanks before "2." are narrower in this face than the run was set for, and "2."
+        // still fits at the end of the second line.
+        QTest::newRow("Quillon Cmd1") << "Quillon"
+                                      << "Cmd1"
+                                      << QStringList{"1.  Экспериментальное определение",
+                                                     "индуктивности." + blanks(42) + "2.",
+                                                     "Исследование катушки с отводами."};
+        QTest::newRow("Marvick Opt6")
+            << "Marvick"
+            << "Opt6"
+            << QStringList{"Соединение  треугольником. Мощность и", "коэффициент мощности."};
+        QTest::newRow("Marvick Opt5")
+            << "Marvick"
+            << "Opt5" << QStringList{"Способы включения приемников.", "Соединение звездой."};
+        QTest::newRow("Marvick Opt4")
+            << "Marvick"
+            << "Opt4"
+            << QStringList{"Симметричная система Э.Д.С. Фазные и", "линейные напряжения."};
+        QTest::newRow("Marvick Opt3")
+            << "Marvick"
+            << "Opt3"
+            << QStringList{"Исследование цепи при соединении фаз", "приемников треугольником."};
+        QTest::newRow("Marvick Opt2") << "Marvick"
+                                      << "Opt2"
+                                      << QStringList{"Исследование цепи при соединении фаз",
+                                                     "равномерных приемников звездой."};
+        QTest::newRow("Marvick Opt1") << "Marvick"
+                                      << "Opt1"
+                                      << QStringList{"Исследование трехфазной цепи при",
+                                                     "соединении фаз приемников звездой."};
+        QTest::newRow("Tobrin Opt4")
+            << "Tobrin"
+            << "Opt4"
+            << QStringList{"Операции с комплексными числами.", "Построение векторных диаграмм."};
+        QTest::newRow("Tobrin Opt3") << "Tobrin"
+                                     << "Opt3"
+                                     << QStringList{"Основные сведения из зорвенники.",
+                                                    "Электрические цепи с R-L-C элементами."};
+        // In this face "Исследование цепей переменного тока:   с" is narrower than the line
+        // after it, so no width ends the first line at the three blanks and keeps the second
+        // whole: the "с" goes up rather than "катушкой;" down.
+        QTest::newRow("Tobrin Opt1") << "Tobrin"
+                                     << "Opt1"
+                                     << QStringList{"Исследование цепей переменного тока:   с",
+                                                    "сопротивлением и индуктивной катушкой;",
+                                                    "с сопротивлением и конденсатором."};
+    }
+
+    // The captions in the default font that take more than one line break at blanks into these
+    // lines, and the control is high enough to show them all.
+    void defaultFontCaptionLines()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, control);
+        QFETCH(QStringList, lines);
+        MenuFolder folder(plainFolder);
+        auto window = openMenu(name, folder);
+        QVERIFY(window);
+        const auto *widget = window->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QStringList shown;
+        if (const auto *option = qobject_cast<const platform::OptionButton *>(widget))
+            shown = option->lines();
+        else if (const auto *button = qobject_cast<const platform::PushButton *>(widget))
+            shown = button->lines();
+        QCOMPARE(shown, lines);
+        QVERIFY(shown.size() * widget->fontMetrics().height() <= widget->height());
     }
 
     // The menus' pages of the album: what each window shows when it opens.
@@ -572,6 +856,7 @@ private slots:
         QFETCH(QString, name);
         MenuFolder folder(plainFolder);
         auto window = openMenu(name, folder);
+        QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QImage page = window->grabClientArea();
         QCOMPARE(page.size(), QSize(platform::ClientWidth, platform::ClientHeight));
@@ -582,23 +867,57 @@ private slots:
         QVERIFY(page.save(QStringLiteral("album/menu-%1.png").arg(name.toLower())));
     }
 
-    void builtProgramsStart_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const MenuTable &table : menus::allMenus())
-            QTest::newRow(table.deliverable.data()) << text(table.deliverable);
-    }
+    void builtProgramsStart_data() { builtPrograms(); }
 
-    // The six built programs open their window and keep running until they are ended.
+    // The built programs open their window and keep running until they are ended.
     void builtProgramsStart()
     {
-        QFETCH(QString, name);
+        QFETCH(QString, path);
+        StartedProgram program(path);
+        QVERIFY(program.started());
+        const QImage window = program.firstFrame();
+        QVERIFY2(!window.isNull(), qPrintable(program.output()));
+        QCOMPARE(window.size(), QSize(platform::ClientWidth, platform::ClientHeight));
+        QVERIFY(program.running());
+    }
+
+    void builtProgramsIgnoreTheirCommandLine_data() { builtPrograms(); }
+
+    // Nothing on the command line changes what a program shows, the toolkit's own options
+    // included (a platform of no name would end it at once); the environment still chooses the
+    // platform.
+    void builtProgramsIgnoreTheirCommandLine()
+    {
+        QFETCH(QString, path);
+        StartedProgram plain(path);
+        const QImage wanted = plain.firstFrame();
+        QVERIFY2(!wanted.isNull(), qPrintable(plain.output()));
+        StartedProgram withOptions(path, {QStringLiteral("-reverse"), QStringLiteral("-style"),
+                                          QStringLiteral("windows"), QStringLiteral("-platform"),
+                                          QStringLiteral("nowhere")});
+        const QImage shown = withOptions.firstFrame();
+        QVERIFY2(!shown.isNull(), qPrintable(withOptions.output()));
+        QVERIFY(shown == wanted);
+    }
+
+    void builtProgramsNeedADisplay_data() { builtPrograms(); }
+
+    // Started where there is no display, a program says so and ends with 1 rather than
+    // aborting inside the toolkit.
+    void builtProgramsNeedADisplay()
+    {
+        QFETCH(QString, path);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
         QProcess program;
-        program.start(QStringLiteral(SUITE_BIN_DIR "/") + name, {});
-        QVERIFY(program.waitForStarted());
-        QVERIFY(!program.waitForFinished(800));
-        program.kill();
-        program.waitForFinished();
+        program.setProcessEnvironment(environment);
+        program.start(path, {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("there is no display here")), qPrintable(said));
     }
 
     // Where the build puts Orvel is where Tobrin starts it from: the sub-folder of the menus'
@@ -606,8 +925,10 @@ private slots:
     void tobrinFindsOrvel()
     {
 #ifdef ORVEL_BUILT
+        const MenuTable *tobrin = menu(QStringLiteral("Tobrin"));
+        QVERIFY(tobrin);
         const QString path = QString::fromStdString(menus::folderRule(SUITE_BIN_DIR)) +
-                             text(menus::optionProgram(menu(QStringLiteral("Tobrin")), 1));
+                             text(menus::optionProgram(*tobrin, 1));
         QCOMPARE(path, QStringLiteral(SUITE_BIN_DIR "/Kestrap/Orvel.Exe"));
         const QFileInfo orvel(path);
         QVERIFY(orvel.isFile());
@@ -650,6 +971,18 @@ private slots:
     }
 
 private:
+    // The seven programs as the build lays them out.
+    static void builtPrograms()
+    {
+        QTest::addColumn<QString>("path");
+        for (const MenuTable &table : menus::allMenus())
+            QTest::newRow(table.deliverable.data())
+                << QStringLiteral(SUITE_BIN_DIR "/") + text(table.deliverable);
+#ifdef ORVEL_BUILT
+        QTest::newRow("Orvel") << QStringLiteral(SUITE_BIN_DIR "/Kestrap/Orvel.Exe");
+#endif
+    }
+
     QStringList m_messages;
 };
 

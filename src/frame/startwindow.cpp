@@ -2,6 +2,7 @@
 
 #include "modulestate.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/program.h"
 #include "resources/navigation.h"
 #include "walk.h"

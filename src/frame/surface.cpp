@@ -1,5 +1,6 @@
 #include "surface.h"
 
+#include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/window.h"
 
@@ -17,9 +18,7 @@ constexpr double DefaultFontSize = 8.25;
 
 QFont pageFont(double points)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, qRound(points * 96.0 / 72.0)));
+    QFont font = platform::suiteFont(qRound(points * 96.0 / 72.0));
     // The pages were set in a sans-serif a twentieth narrower than this one: at full width their
     // headings run past the right edge and table headings past their cells.
     font.setStretch(95);

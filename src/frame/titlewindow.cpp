@@ -4,6 +4,7 @@
 #include "pagelabel.h"
 #include "pagerows.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "startwindow.h"
 #include "surface.h"
 #include "walk.h"

@@ -3,12 +3,16 @@
 
 #include "menus/menutable.h"
 #include "menus/menuwindow.h"
+#include "platform/program.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    if (!platform::displayAvailable())
+        return 1;
+    platform::BareCommandLine commandLine(argc, argv);
+    QApplication application(commandLine.count(), commandLine.arguments());
     const menus::MenuTable *table = menus::findMenu(MENU_DELIVERABLE);
     QCoreApplication::setApplicationName(QStringLiteral(MENU_DELIVERABLE));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));

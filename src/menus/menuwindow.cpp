@@ -2,6 +2,7 @@
 
 #include "menus/folderrule.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/program.h"
 #include "resources/menupictures.h"
 #include "resources/navigation.h"
@@ -50,7 +51,6 @@ MenuWindow::MenuWindow(const MenuTable &table, std::function<QString()> ownFolde
     setObjectName(text(table.windowName));
     setCaption(text(table.caption));
     setWindowIcon(resources::suiteIcon());
-    setFont(platform::interfaceFont(8.25));
     if (table.background)
         setBackgroundColour(colour(*table.background));
     setBackgroundPicture(resources::menuPicture(table.picture));
@@ -143,12 +143,26 @@ void MenuWindow::launch()
 void MenuWindow::startProgram(const QString &folder, std::string_view file)
 {
     const QString path = folder + text(file);
-    const QString reason = platform::startProgram(path);
+    const std::optional<platform::StartFailure> failure = platform::startProgram(path);
+    if (!failure)
+        return;
     // Where the section's program cannot be started, the student learns which file and why, and
     // can still pick another program from the menu.
-    if (!reason.isEmpty())
-        platform::showError(
-            this, QStringLiteral("Не удалось запустить программу\n%1\n\n%2").arg(path, reason));
+    QString reason;
+    switch (failure->cause) {
+    case platform::StartFailure::NoSuchFile:
+        reason = QStringLiteral("Файл не найден.");
+        break;
+    case platform::StartFailure::NotExecutable:
+        reason = QStringLiteral("Файл не является исполняемым.");
+        break;
+    case platform::StartFailure::Other:
+        reason = failure->platformReason;
+        break;
+    }
+    platform::showError(
+        this, QStringLiteral("Не удалось запустить программу\n%1\n\n%2").arg(path, reason),
+        QStringLiteral("ОК"));
 }
 
 } // namespace menus

@@ -11,7 +11,8 @@ int main(int argc, char *argv[])
 {
     if (!platform::displayAvailable())
         return 1;
-    QApplication app(argc, argv);
+    platform::BareCommandLine commandLine(argc, argv);
+    QApplication app(commandLine.count(), commandLine.arguments());
     QCoreApplication::setApplicationName(QStringLiteral("Orvel.Exe"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
     // Orvel ends by its exit button or a window's close button, never because windows hid.

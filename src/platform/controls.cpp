@@ -38,11 +38,10 @@ namespace {
 
 // Draws the lines of a caption in the area, each aligned as asked, the block centred vertically;
 // returns the rectangle the text covers.
-QRect drawCaption(QPainter &painter, const QRect &area, const QString &caption,
+QRect drawCaption(QPainter &painter, const QRect &area, const QStringList &lines,
                   Qt::Alignment horizontal)
 {
     const QFontMetrics metrics(painter.font());
-    const QStringList lines = captionLines(caption, metrics, area.width());
     const int height = int(lines.size()) * metrics.height();
     int top = area.top() + (area.height() - height) / 2;
     QRect covered;
@@ -56,17 +55,6 @@ QRect drawCaption(QPainter &painter, const QRect &area, const QString &caption,
 }
 
 } // namespace
-
-QFont interfaceFont(double points, bool bold, bool italic)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    // Sizes are given for 96 dots an inch, whatever the screen reports.
-    font.setPixelSize(qRound(points * 96.0 / 72.0));
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 PictureBox::PictureBox(QWidget *parent, const QRect &geometry, const QImage &picture)
     : QWidget(parent), m_picture(picture)
@@ -149,6 +137,23 @@ void OptionButton::select()
     emit clicked(true);
 }
 
+QStringList OptionButton::lines() const
+{
+    return captionLines(text(), fontMetrics(), captionArea().width());
+}
+
+int OptionButton::indicatorSize() const
+{
+    QStyleOptionButton option;
+    option.initFrom(this);
+    return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
+}
+
+QRect OptionButton::captionArea() const
+{
+    return rect().adjusted(indicatorSize() + 6, 0, -2, 0);
+}
+
 void OptionButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -157,13 +162,12 @@ void OptionButton::paintEvent(QPaintEvent *)
     option.state |= isChecked() ? QStyle::State_On : QStyle::State_Off;
     if (isDown())
         option.state |= QStyle::State_Sunken;
-    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
+    const int indicator = indicatorSize();
     option.rect = QRect(1, (height() - indicator) / 2, indicator, indicator);
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
 
-    const QRect textArea = rect().adjusted(indicator + 6, 0, -2, 0);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QRect used = drawCaption(painter, textArea, text(), Qt::AlignLeft);
+    const QRect used = drawCaption(painter, captionArea(), lines(), Qt::AlignLeft);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -213,6 +217,16 @@ PushButton::PushButton(QWidget *parent, const QRect &geometry, const QString &ca
     setAutoDefault(false);
 }
 
+QStringList PushButton::lines() const
+{
+    return captionLines(text(), fontMetrics(), captionArea().width());
+}
+
+QRect PushButton::captionArea() const
+{
+    return rect().adjusted(3, 3, -3, -3);
+}
+
 void PushButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -221,9 +235,8 @@ void PushButton::paintEvent(QPaintEvent *)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     painter.setPen(palette().color(QPalette::ButtonText));
-    const QRect textArea =
-        rect().adjusted(3, 3, -3, -3).translated(isDown() ? QPoint(1, 1) : QPoint());
-    drawCaption(painter, textArea, text(), Qt::AlignHCenter);
+    const QRect textArea = captionArea().translated(isDown() ? QPoint(1, 1) : QPoint());
+    drawCaption(painter, textArea, lines(), Qt::AlignHCenter);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -43,10 +43,16 @@ public:
     void setTextColour(const QColor &colour);
     // Selects the button as a click would, raising its click.
     void select();
+    // The lines the caption shows in, beside the indicator.
+    QStringList lines() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+
+private:
+    int indicatorSize() const;
+    QRect captionArea() const;
 };
 
 // A labelled frame drawn behind other controls; it holds none of them and takes no focus.
@@ -70,9 +76,14 @@ class PushButton : public QPushButton {
     Q_OBJECT
 public:
     PushButton(QWidget *parent, const QRect &geometry, const QString &caption);
+    // The lines the caption shows in.
+    QStringList lines() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect captionArea() const;
 };
 
 // A list box read by its selected index (-1 none). A press on an item is its click, also on the
@@ -117,8 +128,5 @@ protected:
 // A caption broken into lines at blanks only (never after a hyphen), each line as long as fits
 // the width; a word wider than the width stands alone on its line.
 QStringList captionLines(const QString &caption, const QFontMetrics &metrics, int width);
-
-// The suite's user-interface font at a size in points.
-QFont interfaceFont(double points, bool bold = false, bool italic = false);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -33,6 +34,14 @@ bool displayAvailable()
     return false;
 }
 
+BareCommandLine::BareCommandLine(int argc, char *argv[])
+{
+    if (argc > 0) {
+        m_count = 1;
+        m_arguments[0] = argv[0];
+    }
+}
+
 void endProgram()
 {
     if (endHandler())
@@ -51,22 +60,33 @@ QString programFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-QString startProgram(const QString &path)
+std::optional<StartFailure> startProgram(const QString &path)
 {
     QProcess process;
     process.setProgram(path);
     process.setArguments({});
     if (process.startDetached())
-        return {};
-    return process.errorString();
+        return std::nullopt;
+    // The file is looked at only once the start has failed, to say why.
+    StartFailure failure{StartFailure::Other, process.errorString()};
+    const QFileInfo file(path);
+    if (!file.exists())
+        failure.cause = StartFailure::NoSuchFile;
+    else if (file.isDir() || !file.isExecutable())
+        failure.cause = StartFailure::NotExecutable;
+    return failure;
 }
 
-void showError(QWidget *parent, const QString &text)
+void showError(QWidget *parent, const QString &text, const QString &button)
 {
-    if (errorHandler())
+    if (errorHandler()) {
         errorHandler()(text);
-    else
-        QMessageBox::critical(parent, QCoreApplication::applicationName(), text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
+                    QMessageBox::NoButton, parent);
+    box.addButton(button, QMessageBox::AcceptRole);
+    box.exec();
 }
 
 void setErrorHandler(std::function<void(const QString &)> handler)

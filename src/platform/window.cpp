@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "fonts.h"
 #include "lightweight.h"
 #include "program.h"
 
@@ -18,6 +19,8 @@ QRect twips(int left, int top, int width, int height)
 Window::Window(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     m_backgroundColour = palette().color(QPalette::Window);
+    // Controls the layout gives no font of their own take the window's.
+    setFont(defaultControlFont());
     resize(ClientWidth, ClientHeight);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

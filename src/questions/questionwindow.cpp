@@ -10,6 +10,7 @@
 #include "frame/surface.h"
 #include "frame/walk.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/lightweight.h"
 #include "platform/numbers.h"
 

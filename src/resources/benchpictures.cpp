@@ -1,5 +1,7 @@
 #include "benchpictures.h"
 
+#include "platform/fonts.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -213,9 +215,7 @@ QPointF terminalAt(const LabLayout &layout, std::string_view code)
 
 QFont labelFont(int pixelSize, bool bold)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
+    QFont font = platform::suiteFont(pixelSize);
     font.setBold(bold);
     return font;
 }

@@ -1,5 +1,7 @@
 #include "resources/menupictures.h"
 
+#include "platform/fonts.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -82,11 +84,9 @@ void drawPanel(QPainter &p, double bottom, const QColor &face)
 
 QFont letteringFont(bool italic, double pixelSize)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = platform::suiteFont(static_cast<int>(std::lround(pixelSize)));
     font.setBold(true);
     font.setItalic(italic);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
     return font;
 }
 

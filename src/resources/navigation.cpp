@@ -1,5 +1,7 @@
 #include "navigation.h"
 
+#include "platform/fonts.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -53,10 +55,7 @@ QImage navigationPicture(QSize size, const QColor &colour, int dx, int dy, const
     painter.setBrush(colour);
     painter.drawPath(arrow(arrowBox, dx, dy));
 
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(10);
-    painter.setFont(font);
+    painter.setFont(platform::suiteFont(10));
     painter.setPen(Qt::black);
     painter.drawText(QRect(0, wordTop, size.width(), wordHeight), Qt::AlignHCenter | Qt::AlignTop,
                      word);
