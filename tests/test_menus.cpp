@@ -264,12 +264,7 @@ private slots:
 
     // What the window relies on: tab positions 0 to n-1 once each, option numbers once each and
     // each with a program, the default among them, every program button with a program.
-    void tablesAreWhole_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const MenuTable &table : menus::allMenus())
-            QTest::newRow(table.deliverable.data()) << text(table.deliverable);
-    }
+    void tablesAreWhole_data() { everyMenu(); }
 
     void tablesAreWhole()
     {
@@ -648,12 +643,7 @@ private slots:
         QCOMPARE(window->focusWidget()->objectName(), control);
     }
 
-    void buttonsLieOverFrames_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const MenuTable &table : menus::allMenus())
-            QTest::newRow(table.deliverable.data()) << text(table.deliverable);
-    }
+    void buttonsLieOverFrames_data() { everyMenu(); }
 
     // A press in the middle of an option or push button reaches the button, not the frame drawn
     // behind it.
@@ -713,12 +703,7 @@ private slots:
         QCOMPARE(QColor(shown.pixel(320, 590)), background);
     }
 
-    void fontsAsTheTablesGive_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const MenuTable &table : menus::allMenus())
-            QTest::newRow(table.deliverable.data()) << text(table.deliverable);
-    }
+    void fontsAsTheTablesGive_data() { everyMenu(); }
 
     // A control shows the font its table entry gives, and every other control the windows'
     // default control font.
@@ -844,12 +829,7 @@ private slots:
     }
 
     // The menus' pages of the album: what each window shows when it opens.
-    void album_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const MenuTable &table : menus::allMenus())
-            QTest::newRow(table.deliverable.data()) << text(table.deliverable);
-    }
+    void album_data() { everyMenu(); }
 
     void album()
     {
@@ -972,6 +952,14 @@ private slots:
 
 private:
     // The seven programs as the build lays them out.
+    // One row for each of the six menus, by name.
+    static void everyMenu()
+    {
+        QTest::addColumn<QString>("name");
+        for (const MenuTable &table : menus::allMenus())
+            QTest::newRow(table.deliverable.data()) << text(table.deliverable);
+    }
+
     static void builtPrograms()
     {
         QTest::addColumn<QString>("path");
