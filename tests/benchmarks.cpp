@@ -1,7 +1,7 @@
 // Figures of how quickly Orvel answers: start-up, a page drawn afresh, a hand-over between
-// windows, the bench's redraw after a control press. Built only when asked for (-DORVEL_BENCHMARKS=ON)
-// and run by hand (build/tests/benchmarks, with -median 9 for the medians); not part of the test
-// run.
+// windows, the bench's redraw after a control press. Built only when asked for
+// (-DORVEL_BENCHMARKS=ON) and run by hand (build/tests/benchmarks, with -median 9 for the
+// medians); not part of the test run.
 
 #include "bench/benchwindow.h"
 #include "frame/modulestate.h"
