@@ -68,13 +68,17 @@ public:
         return m_folder + QStringLiteral("/Kestrap/") + file;
     }
 
+    // Without its programs the folder would make every test that uses it fail for another
+    // reason, so a folder that cannot be laid out ends the run at once.
     void addProgram(const QString &file) const
     {
         QFile script(programPath(file));
-        QVERIFY(script.open(QIODevice::WriteOnly));
+        if (!script.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(script.fileName()));
         script.write(QStringLiteral("#!/bin/sh\necho \"${0##*/}\" >> '%1'\n").arg(m_log).toUtf8());
         script.close();
-        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        if (!script.setPermissions(script.permissions() | QFileDevice::ExeOwner))
+            qFatal("cannot make %s executable", qPrintable(script.fileName()));
     }
 
     // The file names started so far, in the order of their names: started programs run beside
