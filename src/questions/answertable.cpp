@@ -61,21 +61,9 @@ const Question RlQuestions[] = {
 
 } // namespace
 
-bool isQuestionPage(int page)
-{
-    return page >= FirstQuestionPage && page <= LastQuestionPage;
-}
-
 const Question *question(int lab, int page)
 {
-    if (!isQuestionPage(page))
-        return nullptr;
-    const int index = page - FirstQuestionPage;
-    if (lab == 1)
-        return &RcQuestions[index];
-    if (lab == 2)
-        return &RlQuestions[index];
-    return nullptr;
+    return questionPageEntry(RcQuestions, RlQuestions, lab, page);
 }
 
 Verdict judge(int lab, int page, int button)

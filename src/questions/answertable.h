@@ -4,15 +4,29 @@
 // Plain C++; the question window draws and judges with it.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace orvel {
 
 inline constexpr int FirstQuestionPage = 23;
-inline constexpr int LastQuestionPage = 27;
 inline constexpr int AnswerCount = 4;
 
-bool isQuestionPage(int page);
+// The entry of a page in a pair of per-lab tables that hold one entry a question page, from the
+// first on; nullptr for a page or lab without one.
+template <typename Entry, std::size_t Pages>
+const Entry *questionPageEntry(const Entry (&rc)[Pages], const Entry (&rl)[Pages], int lab,
+                               int page)
+{
+    const int index = page - FirstQuestionPage;
+    if (index < 0 || index >= int(Pages))
+        return nullptr;
+    if (lab == 1)
+        return &rc[index];
+    if (lab == 2)
+        return &rl[index];
+    return nullptr;
+}
 
 struct Question {
     std::u16string_view line1;

@@ -280,14 +280,7 @@ const Explanation RlExplanations[] = {
 
 const Explanation *explanation(int lab, int page)
 {
-    if (!isQuestionPage(page))
-        return nullptr;
-    const int index = page - FirstQuestionPage;
-    if (lab == 1)
-        return &RcExplanations[index];
-    if (lab == 2)
-        return &RlExplanations[index];
-    return nullptr;
+    return questionPageEntry(RcExplanations, RlExplanations, lab, page);
 }
 
 } // namespace orvel
