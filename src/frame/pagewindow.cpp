@@ -35,13 +35,14 @@ void PageWindow::addNavigation(Navigation navigation, const QString &pictureName
         pictures[2].place = platform::twips(startLeft, 6240, 675, 525);
     }
 
-    std::vector<QWidget *> tabOrder;
+    QWidget *boxes[3] = {};
     for (int i = 0; i < 3; ++i) {
         const Picture &p = pictures[i];
         const QString name = pictureName + QString::number(i + 1);
         const auto clicked = p.clicked;
         if (navigation == Navigation::PictureBoxes) {
             auto *box = new platform::PictureBox(this, p.place, p.picture);
+            boxes[i] = box;
             box->setObjectName(name);
             connect(box, &platform::PictureBox::clicked, this,
                     [this, clicked] { (this->*clicked)(); });
@@ -55,13 +56,10 @@ void PageWindow::addNavigation(Navigation navigation, const QString &pictureName
             area->onClick = [this, clicked] { (this->*clicked)(); };
         }
     }
-    // Tab order: back, start, forward.
-    for (const char *n : {"2", "3", "1"}) {
-        if (auto *box = findChild<platform::PictureBox *>(pictureName + QLatin1String(n)))
-            tabOrder.push_back(box);
+    if (navigation == Navigation::PictureBoxes) {
+        m_navigationOrder = {boxes[1], boxes[2], boxes[0]};
+        setTabOrder(m_navigationOrder);
     }
-    if (!tabOrder.empty())
-        setTabOrder(tabOrder);
 }
 
 void PageWindow::handOverTo(platform::Window &target, const std::function<void()> &draw)

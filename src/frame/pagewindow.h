@@ -6,6 +6,7 @@
 #include "surface.h"
 
 #include <functional>
+#include <vector>
 
 namespace platform {
 class ImageArea;
@@ -47,10 +48,15 @@ protected:
     // A step that only shows the target, which shows what it kept.
     void showOnly(platform::Window &target);
 
+    // The navigation picture boxes in their tab order: back, start, forward; none where the
+    // pictures are image areas.
+    const std::vector<QWidget *> &navigationOrder() const { return m_navigationOrder; }
+
 private:
     void addNavigation(Navigation navigation, const QString &pictureName);
 
     Surface m_surface;
+    std::vector<QWidget *> m_navigationOrder;
 };
 
 } // namespace orvel

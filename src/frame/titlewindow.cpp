@@ -67,10 +67,9 @@ TitleWindow::TitleWindow() : TitlePage(Scale::Page, Navigation::PictureBoxes)
     connect(Txt1, &platform::TextBox::lostFocus, this, &TitleWindow::runInitialsRule);
 
     // The window opens with the focus on the back picture; the student clicks into the box.
-    const auto picture = [this](const char *name) {
-        return findChild<platform::PictureBox *>(QLatin1String(name));
-    };
-    setTabOrder({picture("Pict2"), picture("Pict3"), picture("Pict1"), Txt1});
+    std::vector<QWidget *> tabOrder = navigationOrder();
+    tabOrder.push_back(Txt1);
+    setTabOrder(tabOrder);
 
     setLoadHandler([this] { load(); });
 }

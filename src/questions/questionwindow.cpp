@@ -70,10 +70,7 @@ QuestionWindow::QuestionWindow(int lab)
         tabOrder.push_back(button);
     }
     // The answers come first; the R-L window's navigation pictures follow back, start, forward.
-    for (const char *n : {"2", "3", "1"}) {
-        if (auto *box = findChild<platform::PictureBox *>(QLatin1String("Pict") + QLatin1String(n)))
-            tabOrder.push_back(box);
-    }
+    tabOrder.insert(tabOrder.end(), navigationOrder().begin(), navigationOrder().end());
     setTabOrder(tabOrder);
 
     m_result = new platform::Shape(this, platform::twips(5160, 1440, 4215, 4455));
