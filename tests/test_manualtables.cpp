@@ -3,6 +3,7 @@
 // text runs off the page or into the navigation pictures, and each page leaves the style the next
 // one relies on.
 
+#include "frame/pagelabel.h"
 #include "frame/pagerows.h"
 #include "manual/manualpages.h"
 #include "manual/manualwindow.h"
@@ -48,13 +49,7 @@ void trace(ManualWindow &window, int lab, int page, const RowVisit &visit)
 {
     Surface &surface = window.surface();
     surface.clear();
-    surface.setForeColour(Qt::black);
-    surface.setFontSize(14);
-    surface.setBold(false);
-    surface.setItalic(false);
-    surface.setUnderline(false);
-    surface.setPosition(180, 1);
-    surface.print(QStringLiteral("стр.%1").arg(page));
+    orvel::printPageLabel(surface, lab, page);
     for (const PageRow &row : rowsOf(lab, page)) {
         const QPointF start(row.x.value_or(surface.position().x()),
                             row.y.value_or(surface.position().y()));

@@ -4,6 +4,8 @@
 
 namespace orvel {
 
+class Surface;
+
 // Where the label begins, in page units: the longer numbers of the later pages sit further left,
 // and the R-L manual sets a few of them one unit apart from the R-C one.
 constexpr double pageLabelX(int lab, int page)
@@ -14,5 +16,9 @@ constexpr double pageLabelX(int lab, int page)
         return lab == 2 ? 181 : 182;
     return 180;
 }
+
+// Prints the label of a page in black 14-point regular letters at its place; the surface keeps
+// that style for what the page draws next.
+void printPageLabel(Surface &surface, int lab, int page);
 
 } // namespace orvel

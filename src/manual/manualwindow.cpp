@@ -29,13 +29,7 @@ void ManualWindow::Stran(qint16 page)
     if (pageWindow(page) != WindowKind::Manual)
         return;
     Surface &s = surface();
-    s.setForeColour(Qt::black);
-    s.setFontSize(14);
-    s.setBold(false);
-    s.setItalic(false);
-    s.setUnderline(false);
-    s.setPosition(pageLabelX(m_lab, page), 1);
-    s.print(QStringLiteral("стр.") + QString::number(page));
+    printPageLabel(s, m_lab, page);
     // Rows marked for one lab let the two manuals share the rows they have in common.
     drawRows(s, manualScript(m_lab, page), qint16(m_lab));
 }

@@ -84,13 +84,7 @@ void QuestionWindow::Stranv(qint16 page)
 {
     Surface &s = surface();
     if (const Question *asked = question(m_lab, page)) {
-        s.setForeColour(Qt::black);
-        s.setFontSize(14);
-        s.setBold(false);
-        s.setItalic(false);
-        s.setUnderline(false);
-        s.setPosition(pageLabelX(m_lab, page), 1);
-        s.print(QStringLiteral("стр.") + QString::number(page));
+        printPageLabel(s, m_lab, page);
         // The second line begins at the left edge, indented by its own blanks.
         const PageRow questionRows[] = {
             {.x = 2,
