@@ -48,6 +48,12 @@ class ManualPage : public PageWindow {
 public:
     using PageWindow::PageWindow;
     virtual void Stran(qint16 page) = 0;
+    // The page drawn on a cleared window, as every step to a manual page draws it.
+    void drawAfresh(qint16 page)
+    {
+        surface().clear();
+        Stran(page);
+    }
 };
 
 // Frm7 / Frm7L: pages 23-27.
@@ -56,6 +62,12 @@ class QuestionPage : public PageWindow {
 public:
     using PageWindow::PageWindow;
     virtual void Stranv(qint16 page) = 0;
+    // The page drawn on a cleared window, as every step to a question page draws it.
+    void drawAfresh(qint16 page)
+    {
+        surface().clear();
+        Stranv(page);
+    }
 };
 
 } // namespace orvel

@@ -34,17 +34,11 @@ void ManualWindow::Stran(qint16 page)
     drawRows(s, manualScript(m_lab, page), qint16(m_lab));
 }
 
-void ManualWindow::redraw(qint16 page)
-{
-    surface().clear();
-    Stran(page);
-}
-
 void ManualWindow::forwardClicked()
 {
     const qint16 page = ++module().PageNo;
     if (pageWindow(page) == WindowKind::Manual)
-        redraw(page);
+        drawAfresh(page);
     else
         mUkaz(Forward);
 }
@@ -53,7 +47,7 @@ void ManualWindow::backClicked()
 {
     const qint16 page = --module().PageNo;
     if (pageWindow(page) == WindowKind::Manual)
-        redraw(page);
+        drawAfresh(page);
     else
         mUkaz(Back);
 }
@@ -99,10 +93,7 @@ void ManualWindow::mUkaz(qint16 direction)
     }
     case WindowKind::Questions: {
         QuestionPage &questions = walk.questions(m_lab);
-        handOverTo(questions, [&questions, page] {
-            questions.surface().clear();
-            questions.Stranv(page);
-        });
+        handOverTo(questions, [&questions, page] { questions.drawAfresh(page); });
         break;
     }
     default:

@@ -23,9 +23,6 @@ protected:
     void startClicked() override;
 
 private:
-    // A page of this window drawn afresh.
-    void redraw(qint16 page);
-
     int m_lab;
 };
 

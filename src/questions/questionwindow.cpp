@@ -221,8 +221,7 @@ void QuestionWindow::backClicked()
     const qint16 page = --module().PageNo;
     if (pageWindow(page) == WindowKind::Questions) {
         // Stranv sets all four captions again.
-        surface().clear();
-        Stranv(page);
+        drawAfresh(page);
     } else {
         mUkaz(Back);
     }
@@ -241,10 +240,7 @@ void QuestionWindow::mUkaz(qint16 direction)
     // The pages on both sides of the questions are the manual's.
     if ((direction == Forward || direction == Back) && pageWindow(page) == WindowKind::Manual) {
         ManualPage &manual = walk.manual(m_lab);
-        handOverTo(manual, [&manual, page] {
-            manual.surface().clear();
-            manual.Stran(page);
-        });
+        handOverTo(manual, [&manual, page] { manual.drawAfresh(page); });
     } else if (direction == Start) {
         module().PageNo = 1;
         showOnly(walk.start());
