@@ -18,7 +18,7 @@ constexpr double DefaultFontSize = 8.25;
 
 QFont pageFont(double points)
 {
-    QFont font = platform::suiteFont(qRound(points * 96.0 / 72.0));
+    QFont font = platform::suiteFont(platform::pixelsForPoints(points));
     // The pages were set in a sans-serif a twentieth narrower than this one: at full width their
     // headings run past the right edge and table headings past their cells.
     font.setStretch(95);
@@ -72,7 +72,7 @@ bool Surface::keptDrawing() const
     return m_window.keptDrawing();
 }
 
-QFont Surface::currentFont() const
+QFont Surface::font() const
 {
     QFont font = pageFont(m_fontSize);
     font.setBold(m_bold);
@@ -95,7 +95,7 @@ double Surface::lineHeight() const
 
 double Surface::textWidth(const QString &text) const
 {
-    return textWidth(text, currentFont());
+    return textWidth(text, font());
 }
 
 double Surface::textWidth(const QString &text, const QFont &font) const
@@ -107,14 +107,14 @@ void Surface::drawText(const QString &text)
 {
     if (text.isEmpty())
         return;
-    const QFont font = currentFont();
+    const QFont shown = font();
     const QPointF at = pixels(m_position);
     const QColor colour = m_foreColour;
     m_window.draw([&](QPainter &painter) {
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(font);
+        painter.setFont(shown);
         painter.setPen(colour);
-        painter.drawText(QPointF(at.x(), at.y() + QFontMetricsF(font).ascent()), text);
+        painter.drawText(QPointF(at.x(), at.y() + QFontMetricsF(shown).ascent()), text);
     });
 }
 
@@ -137,7 +137,7 @@ void Surface::emptyLine()
 
 void Surface::tab(int column)
 {
-    const double columnWidth = columnWidthPixels(currentFont()) / m_window.pixelsPerUnitX();
+    const double columnWidth = columnWidthPixels(font()) / m_window.pixelsPerUnitX();
     const double x = (std::max(column, 1) - 1) * columnWidth;
     if (m_position.x() > x + 1e-9)
         emptyLine();

@@ -78,7 +78,7 @@ public:
     // A number printed as a number: the place of its sign, then its digits; ends the line.
     void printNumber(double value);
     // The font in force: the page font at the size, weight, slant and underline set.
-    QFont font() const { return currentFont(); }
+    QFont font() const;
     // In the window's units, for the font in force or for a font this surface printed in.
     double lineHeight() const;
     double textWidth(const QString &text) const;
@@ -101,7 +101,6 @@ public:
     void clear();
 
 private:
-    QFont currentFont() const;
     QPointF pixels(QPointF units) const;
     QPen pen(std::optional<QColor> colour) const;
     void drawText(const QString &text);

@@ -108,8 +108,7 @@ void TitleWindow::mUkaz(qint16 direction)
     switch (direction) {
     case Forward: {
         if (!m_rule.gate()) {
-            Txt1->clear();
-            Txt1->setFocus(Qt::OtherFocusReason);
+            emptyInitials();
             return;
         }
         // The gate passes on letters read perhaps under another lab, or under no lab at all: the

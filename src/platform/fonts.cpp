@@ -14,10 +14,15 @@ QFont suiteFont(int pixelSize)
     return font;
 }
 
-QFont interfaceFont(double points, bool bold, bool italic)
+int pixelsForPoints(double points)
 {
     // Sizes are given for 96 dots an inch, whatever the screen reports.
-    QFont font = suiteFont(qRound(points * 96.0 / 72.0));
+    return qRound(points * 96.0 / 72.0);
+}
+
+QFont interfaceFont(double points, bool bold, bool italic)
+{
+    QFont font = suiteFont(pixelsForPoints(points));
     font.setBold(bold);
     font.setItalic(italic);
     return font;

@@ -9,6 +9,9 @@ namespace platform {
 // The suite's face, regular, at a size in pixels.
 QFont suiteFont(int pixelSize);
 
+// A size in points as pixels at 96 dots an inch, for which the layouts were made.
+int pixelsForPoints(double points);
+
 // The suite's face at a size in points, as the layouts give sizes.
 QFont interfaceFont(double points, bool bold = false, bool italic = false);
 
