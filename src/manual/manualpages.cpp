@@ -14,7 +14,7 @@ std::span<const PageRow> manualScript(int lab, int page)
     if (page <= 13)
         return pages12and13(lab, page);
     if (page == 14)
-        return page14(lab);
+        return page14();
     if (page <= 16)
         return pages15and16(lab, page);
     if (page <= 18)

@@ -226,7 +226,7 @@ std::vector<PageRow> diagramRows()
 
 } // namespace
 
-std::span<const PageRow> page14(int)
+std::span<const PageRow> page14()
 {
     static const std::vector<PageRow> rows = diagramRows();
     return rows;

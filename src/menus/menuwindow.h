@@ -22,7 +22,6 @@ public:
                         std::function<QString()> ownFolder = defaultOwnFolder(),
                         QWidget *parent = nullptr);
 
-    const MenuTable &table() const { return m_table; }
     // Option menus: the number of the selected option (0 before the window has loaded).
     qint16 choice() const { return Choice; }
     // Option menus: the folder the programs are started from, fixed when the window loads.

@@ -22,7 +22,7 @@ struct TextMark {
 struct Explanation {
     std::span<const QStringView> lines = {};
     QStringView formula = {}; // printed after one empty line, 30 units right of the text column
-    // Drawn before anything else, in whatever line width the window has.
+    // Drawn after the text, before the dots, in whatever line width the window has.
     std::optional<TextMark> degree = {};
     // Drawn as points two pixels wide.
     std::span<const TextMark> dots = {};

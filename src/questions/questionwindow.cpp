@@ -33,11 +33,6 @@ const PageRow Frame[] = {
 };
 // clang-format on
 
-QStringView view(std::u16string_view text)
-{
-    return QStringView(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
 QuestionWindow::QuestionWindow(int lab)
@@ -50,14 +45,14 @@ QuestionWindow::QuestionWindow(int lab)
     setKeptDrawing(false);
 
     // The frame first, so that the answer buttons stand in front of it.
-    m_variants = new platform::Frame(this, platform::twips(120, 1200, 4935, 4695),
-                                     QStringLiteral("Варианты ответов"));
-    m_variants->setObjectName(QStringLiteral("Varotv") + twin);
-    m_variants->setFont(platform::interfaceFont(13.5, true, true));
-    m_variants->setCaptionColour(QColor(fromBgr(0x00808080)));
-    QPalette ground = m_variants->palette();
+    auto *variants = new platform::Frame(this, platform::twips(120, 1200, 4935, 4695),
+                                         QStringLiteral("Варианты ответов"));
+    variants->setObjectName(QStringLiteral("Varotv") + twin);
+    variants->setFont(platform::interfaceFont(13.5, true, true));
+    variants->setCaptionColour(QColor(fromBgr(0x00808080)));
+    QPalette ground = variants->palette();
     ground.setColor(QPalette::Window, QColor(fromBgr(0x00FFFF00)));
-    m_variants->setPalette(ground);
+    variants->setPalette(ground);
 
     std::vector<QWidget *> tabOrder;
     for (int i = 0; i < AnswerCount; ++i) {
@@ -93,14 +88,14 @@ void QuestionWindow::Stranv(qint16 page)
              .size = 12,
              .bold = true,
              .italic = false,
-             .text = view(asked->line1)},
-            {.step = asked->line2.empty() ? Step::Style : Step::Print, .text = view(asked->line2)},
+             .text = asked->line1},
+            {.step = asked->line2.empty() ? Step::Style : Step::Print, .text = asked->line2},
         };
         drawRows(s, questionRows, qint16(m_lab));
         for (int i = 0; i < AnswerCount; ++i) {
             platform::PushButton *button = m_answers[size_t(i)];
             button->setFont(platform::interfaceFont(asked->captionSize, true));
-            button->setText(view(asked->answers[size_t(i)]).toString());
+            button->setText(QStringView(asked->answers[size_t(i)]).toString());
         }
     }
     drawRows(s, Frame, qint16(m_lab));

@@ -40,7 +40,6 @@ private:
     QPointF resultOrigin() const;
 
     int m_lab;
-    platform::Frame *m_variants;                       // Varotv / Varotvl
     std::array<platform::PushButton *, 4> m_answers{}; // otvet1..4 / otvet1l..4l
     platform::Shape *m_result;                         // Rezult / Rezultl
 };
