@@ -13,7 +13,7 @@ namespace {
 
 using Step = PageRow::Step;
 
-constexpr std::uint8_t AnyChosenLab = PageRow::Lab(1) | PageRow::Lab(2);
+constexpr std::uint8_t AnyChosenLab = RcLab | RlLab;
 
 // Page 2. After the label every line flows from the left edge; leading blanks indent. The
 // element names are Latin but for the Cyrillic С of the capacitor's С1.
@@ -29,8 +29,8 @@ const PageRow Page2[] = {
     {.step = Step::EmptyLine},
     {.labs = AnyChosenLab, .text = u"  1. Источника переменного тока   SC;"},
     {.labs = AnyChosenLab, .text = u"  2. Переменного резистора   R1;"},
-    {.labs = PageRow::Lab(1), .text = u"  3. Конденсатора переменной емкости  С1;"},
-    {.labs = PageRow::Lab(2), .text = u"  3. Индуктивной   катушки      L1;"},
+    {.labs = RcLab, .text = u"  3. Конденсатора переменной емкости  С1;"},
+    {.labs = RlLab, .text = u"  3. Индуктивной   катушки      L1;"},
     {.text = u"  4. Трех вольтметров  V1,  V2,  V3;"},
     {.text = u"  5. Амперметра   A1;"},
     {.text = u"  6. Ваттметра  W;"},

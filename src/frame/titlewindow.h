@@ -6,7 +6,6 @@
 #include "pages.h"
 
 namespace platform {
-class PictureBox;
 class TextBox;
 } // namespace platform
 
