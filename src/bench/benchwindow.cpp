@@ -11,7 +11,6 @@
 #include "platform/numbers.h"
 #include "resources/benchpictures.h"
 
-#include <functional>
 #include <optional>
 
 namespace orvel {
