@@ -333,9 +333,7 @@ void BenchWindow::DrawWire()
     PenY = qint16(points.front().y);
     s.setForeColour(QColor::fromRgb(fromBgr(route.style.colour)));
     s.setLineWidth(route.style.width);
-    s.line(QPointF(points[0].x, points[0].y), QPointF(points[1].x, points[1].y));
-    for (std::size_t i = 2; i < points.size(); ++i)
-        s.lineTo(QPointF(points[i].x, points[i].y));
+    drawPolyline(s, points);
 }
 
 void BenchWindow::ResetPointers()
@@ -507,11 +505,8 @@ void BenchWindow::JkorPress(int button)
 void BenchWindow::drawLead(const LeadPath &path)
 {
     Surface &s = surface();
-    for (const std::vector<BenchPoint> &piece : path) {
-        s.line(QPointF(piece[0].x, piece[0].y), QPointF(piece[1].x, piece[1].y));
-        for (std::size_t k = 2; k < piece.size(); ++k)
-            s.lineTo(QPointF(piece[k].x, piece[k].y));
-    }
+    for (const std::vector<BenchPoint> &piece : path)
+        drawPolyline(s, piece);
 }
 
 void BenchWindow::fazClick()
