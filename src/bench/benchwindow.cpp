@@ -225,9 +225,7 @@ void BenchWindow::Beginust()
         s.printNumber(0);
     }
 
-    s.setLineWidth(5);
-    s.filledBox(PanelCorner, PanelOpposite, Blue);
-    s.box(PanelCorner, PanelOpposite, Yellow);
+    drawStatusPanel(Blue);
 
     QString status;
     switch (module().PageNo) {
@@ -240,11 +238,34 @@ void BenchWindow::Beginust()
     default:
         return;
     }
+    printStatus(status);
+}
+
+void BenchWindow::drawStatusPanel(const QColor &fill)
+{
+    Surface &s = surface();
+    s.setLineWidth(5);
+    s.filledBox(PanelCorner, PanelOpposite, fill);
+    s.box(PanelCorner, PanelOpposite, Yellow);
+}
+
+void BenchWindow::printStatus(const QString &status)
+{
+    Surface &s = surface();
     s.setFontSize(14);
     s.setBold(true);
     s.setForeColour(Red);
     s.setPosition(StatusText.x(), StatusText.y());
     s.print(status);
+}
+
+void BenchWindow::clearReadout(QPointF at)
+{
+    Surface &s = surface();
+    s.setPosition(at.x(), at.y());
+    PenX = qint16(platform::roundHalfEven(at.x() - 140));
+    PenY = qint16(platform::roundHalfEven(at.y() - 20));
+    s.filledBox(QPointF(PenX, PenY), QPointF(PenX + 680, PenY + 200), White);
 }
 
 void BenchWindow::LabRab()
@@ -269,20 +290,11 @@ void BenchWindow::LabRab()
 
 void BenchWindow::Rab1()
 {
-    Surface &s = surface();
-    s.setLineWidth(5);
-    s.filledBox(PanelCorner, PanelOpposite, Green);
-    s.box(PanelCorner, PanelOpposite, Yellow);
-    s.setFontSize(14);
-    s.setBold(true);
-    s.setForeColour(Red);
-    s.setPosition(StatusText.x(), StatusText.y());
-    s.print(QStringLiteral("   Р А Б О Т А   "));
+    drawStatusPanel(Green);
+    printStatus(QStringLiteral("   Р А Б О Т А   "));
 
-    s.setPosition(V1Readout.x(), V1Readout.y());
-    PenX = qint16(platform::roundHalfEven(s.position().x() - 140));
-    PenY = qint16(platform::roundHalfEven(s.position().y() - 20));
-    s.filledBox(QPointF(PenX, PenY), QPointF(PenX + 680, PenY + 200), White);
+    clearReadout(V1Readout);
+    Surface &s = surface();
     s.setFontSize(12);
     s.setBold(true);
     s.setForeColour(Blue);
@@ -351,12 +363,8 @@ void BenchWindow::ShowReadings()
         {V2Readout, m_circuit.VoltR},
         {V3Readout, m_circuit.VoltX},
     };
-    for (const auto &[at, value] : readouts) {
-        s.setPosition(at.x(), at.y());
-        PenX = qint16(platform::roundHalfEven(at.x() - 140));
-        PenY = qint16(platform::roundHalfEven(at.y() - 20));
-        s.filledBox(QPointF(PenX, PenY), QPointF(PenX + 680, PenY + 200), White);
-    }
+    for (const auto &[at, value] : readouts)
+        clearReadout(at);
     s.setFontSize(12);
     s.setBold(true);
     s.setForeColour(Blue);
