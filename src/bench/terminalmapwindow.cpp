@@ -12,18 +12,9 @@
 
 namespace orvel {
 
-namespace {
-
-Lab labOf(int lab)
-{
-    return lab == int(Lab::RL) ? Lab::RL : Lab::RC;
-}
-
-} // namespace
-
-TerminalMapWindow::TerminalMapWindow(int lab)
-    : TerminalMapPage(Scale::Bench, terminalMapTable(labOf(lab)).navigation),
-      m_table(terminalMapTable(labOf(lab)))
+TerminalMapWindow::TerminalMapWindow(Lab lab)
+    : TerminalMapPage(Scale::Bench, terminalMapTable(lab).navigation),
+      m_table(terminalMapTable(lab))
 {
     setObjectName(latin1(m_table.windowName));
     if (m_table.whiteGround)
