@@ -62,37 +62,30 @@ BenchWindow::BenchWindow(Lab lab)
     setLoadHandler([this] { Load(); });
 }
 
-platform::ImageArea *BenchWindow::imageArea(const ControlPlace &place)
-{
-    auto *area = new platform::ImageArea(this, placeRect(place));
-    area->setObjectName(latin1(place.name));
-    return area;
-}
-
 void BenchWindow::createControls()
 {
-    Drz = imageArea(m_layout.Drz);
+    Drz = placeImageArea(this, m_layout.Drz);
     Drz->onPress = [this](int button, QPointF at) { DrzPress(button, at); };
-    Drez = imageArea(m_layout.Drez);
-    Drezl = imageArea(m_layout.Drezl);
+    Drez = placeImageArea(this, m_layout.Drez);
+    Drezl = placeImageArea(this, m_layout.Drezl);
     Drezl->setPicture(resources::sliderMarkerPicture());
     Drezl->setVisible(false);
-    Viklzam = imageArea(m_layout.Viklzam);
+    Viklzam = placeImageArea(this, m_layout.Viklzam);
     Viklzam->setPicture(resources::closedSwitchPicture());
     Viklzam->setVisible(false);
     // The R-L holder stays visible at the switch's place; the switch area, made after it, lies
     // in front of it and takes the presses.
-    viklraz = imageArea(m_layout.openSwitchHolder);
+    viklraz = placeImageArea(this, m_layout.openSwitchHolder);
     viklraz->setPicture(resources::openSwitchPicture());
     viklraz->setVisible(m_layout.openSwitchHolderVisible);
-    Vikl = imageArea(m_layout.Vikl);
+    Vikl = placeImageArea(this, m_layout.Vikl);
     Vikl->onPress = [this](int button, QPointF at) { ViklPress(button, at); };
     if (m_layout.hasArmature) {
-        Jkor = imageArea(m_layout.setting);
+        Jkor = placeImageArea(this, m_layout.setting);
         Jkor->setPicture(resources::armaturePicture());
         Jkor->onPress = [this](int button, QPointF) { JkorPress(button); };
     } else {
-        Konden = imageArea(m_layout.setting);
+        Konden = placeImageArea(this, m_layout.setting);
         Konden->onPress = [this](int button, QPointF) { KondenPress(button); };
     }
 
@@ -102,7 +95,7 @@ void BenchWindow::createControls()
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const TerminalArea &place = areas[i];
         platform::ImageArea *area =
-            imageArea({place.code, place.left, place.top, place.width, place.height});
+            placeImageArea(this, {place.code, place.left, place.top, place.width, place.height});
         const std::string_view code = place.code;
         area->onPress = [this, area, code](int button, QPointF) {
             terminalPressed(area, code, button);
@@ -110,13 +103,10 @@ void BenchWindow::createControls()
         terminals[i] = area;
     }
 
-    faz = new platform::ListBox(this, placeRect(m_layout.faz), listItems(m_layout.fazItems));
-    faz->setObjectName(QStringLiteral("faz"));
-    mash = new platform::ListBox(this, placeRect(m_layout.mash), listItems(m_layout.mashItems));
-    mash->setObjectName(QStringLiteral("mash"));
+    faz = placeListBox(this, m_layout.faz, m_layout.fazItems);
+    mash = placeListBox(this, m_layout.mash, m_layout.mashItems);
     mash->setBackgroundColour(Grey);
-    masht = new platform::TextBox(this, placeRect(m_layout.masht));
-    masht->setObjectName(QStringLiteral("masht"));
+    masht = placeTextBox(this, m_layout.masht);
     masht->setBackgroundColour(Grey);
     connect(faz, &platform::ListBox::clicked, this, [this] { fazClick(); });
     connect(mash, &platform::ListBox::clicked, this, [this] { mashClick(); });

@@ -71,7 +71,6 @@ public:
 
 private:
     void createControls();
-    platform::ImageArea *imageArea(const ControlPlace &place);
     void Load();
     // Work mode's status panel and the supply voltage on V1.
     void Rab1();

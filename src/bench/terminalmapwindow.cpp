@@ -27,8 +27,7 @@ TerminalMapWindow::TerminalMapWindow(Lab lab)
 void TerminalMapWindow::createReplicas()
 {
     auto imageArea = [this](const ControlPlace &place, const QImage &picture) {
-        auto *area = new platform::ImageArea(this, placeRect(place));
-        area->setObjectName(latin1(place.name));
+        platform::ImageArea *area = placeImageArea(this, place);
         area->setPicture(picture);
         return area;
     };
@@ -38,13 +37,10 @@ void TerminalMapWindow::createReplicas()
     if (m_table.Jkorr)
         Jkorr = imageArea(*m_table.Jkorr, resources::armaturePicture());
 
-    List1 = new platform::ListBox(this, placeRect(m_table.List1), listItems(m_table.List1Items));
-    List1->setObjectName(latin1(m_table.List1.name));
-    List2 = new platform::ListBox(this, placeRect(m_table.List2), listItems(m_table.List2Items));
-    List2->setObjectName(latin1(m_table.List2.name));
+    List1 = placeListBox(this, m_table.List1, m_table.List1Items);
+    List2 = placeListBox(this, m_table.List2, m_table.List2Items);
     List2->setBackgroundColour(Grey);
-    Text1 = new platform::TextBox(this, placeRect(m_table.Text1));
-    Text1->setObjectName(latin1(m_table.Text1.name));
+    Text1 = placeTextBox(this, m_table.Text1);
     Text1->setBackgroundColour(Grey);
 }
 
