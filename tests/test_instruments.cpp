@@ -404,7 +404,7 @@ void TestInstruments::listsAndScaleBoxShowWholeTexts()
     QFETCH(bool, map);
     std::unique_ptr<platform::Window> window;
     if (map)
-        window = std::make_unique<TerminalMapWindow>(int(lab));
+        window = std::make_unique<TerminalMapWindow>(lab);
     else
         window = std::make_unique<BenchWindow>(lab);
     window->show();

@@ -41,4 +41,11 @@ void drawRheostatScale(Surface &s, double x, double y, double markPitch, double 
     }
 }
 
+void drawPolyline(Surface &s, std::span<const BenchPoint> points)
+{
+    s.line(QPointF(points[0].x, points[0].y), QPointF(points[1].x, points[1].y));
+    for (std::size_t i = 2; i < points.size(); ++i)
+        s.lineTo(QPointF(points[i].x, points[i].y));
+}
+
 } // namespace orvel

@@ -1,8 +1,13 @@
 #pragma once
 // The oscilloscope grid and the rheostat scale, which the bench draws when it first loads and the
-// terminal map draws again on every entry: where they stand and the routines that draw them.
+// terminal map draws again on every entry: where they stand and the routines that draw them; and
+// the polylines of the bench's wires and probe leads.
+
+#include "wireroutes.h"
 
 #include <QPointF>
+
+#include <span>
 
 namespace orvel {
 
@@ -26,5 +31,9 @@ void drawScopeGrid(Surface &surface, QPointF topLeft, double divisionWidth, doub
 // The rheostat's scale from (x, y): 10 at the top down to 0, a blue mark beside each number, the
 // marks pitch apart from offset below y.
 void drawRheostatScale(Surface &surface, double x, double y, double markPitch, double markOffset);
+
+// The polyline through `points` in the colour and line width in force: the first piece from the
+// first point, each next one on from where the pen stopped.
+void drawPolyline(Surface &surface, std::span<const BenchPoint> points);
 
 } // namespace orvel

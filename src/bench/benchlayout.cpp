@@ -1,5 +1,7 @@
 #include "benchlayout.h"
 
+#include "platform/controls.h"
+#include "platform/lightweight.h"
 #include "platform/window.h"
 
 namespace orvel {
@@ -101,6 +103,28 @@ const BenchLayout &benchLayout(Lab lab)
 QRect placeRect(const ControlPlace &place)
 {
     return platform::twips(place.left, place.top, place.width, place.height);
+}
+
+platform::ImageArea *placeImageArea(platform::Window *parent, const ControlPlace &place)
+{
+    auto *area = new platform::ImageArea(parent, placeRect(place));
+    area->setObjectName(latin1(place.name));
+    return area;
+}
+
+platform::ListBox *placeListBox(platform::Window *parent, const ControlPlace &place,
+                                std::span<const std::string_view> items)
+{
+    auto *list = new platform::ListBox(parent, placeRect(place), listItems(items));
+    list->setObjectName(latin1(place.name));
+    return list;
+}
+
+platform::TextBox *placeTextBox(platform::Window *parent, const ControlPlace &place)
+{
+    auto *box = new platform::TextBox(parent, placeRect(place));
+    box->setObjectName(latin1(place.name));
+    return box;
 }
 
 QString latin1(std::string_view text)

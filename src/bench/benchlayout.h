@@ -14,6 +14,13 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class ImageArea;
+class ListBox;
+class TextBox;
+class Window;
+} // namespace platform
+
 namespace orvel {
 
 struct ControlPlace {
@@ -68,6 +75,12 @@ inline constexpr QRgb Grey = fromBgr(0xC0C0C0);
 
 // The pixels a place covers on the window.
 QRect placeRect(const ControlPlace &place);
+
+// A control of `parent` at the place, named after it; it keeps the window's control font.
+platform::ImageArea *placeImageArea(platform::Window *parent, const ControlPlace &place);
+platform::ListBox *placeListBox(platform::Window *parent, const ControlPlace &place,
+                                std::span<const std::string_view> items);
+platform::TextBox *placeTextBox(platform::Window *parent, const ControlPlace &place);
 
 // Names and list items are plain ASCII text in the tables.
 QString latin1(std::string_view text);

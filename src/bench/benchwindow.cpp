@@ -11,7 +11,6 @@
 #include "platform/numbers.h"
 #include "resources/benchpictures.h"
 
-#include <functional>
 #include <optional>
 
 namespace orvel {
@@ -63,37 +62,30 @@ BenchWindow::BenchWindow(Lab lab)
     setLoadHandler([this] { Load(); });
 }
 
-platform::ImageArea *BenchWindow::imageArea(const ControlPlace &place)
-{
-    auto *area = new platform::ImageArea(this, placeRect(place));
-    area->setObjectName(latin1(place.name));
-    return area;
-}
-
 void BenchWindow::createControls()
 {
-    Drz = imageArea(m_layout.Drz);
+    Drz = placeImageArea(this, m_layout.Drz);
     Drz->onPress = [this](int button, QPointF at) { DrzPress(button, at); };
-    Drez = imageArea(m_layout.Drez);
-    Drezl = imageArea(m_layout.Drezl);
+    Drez = placeImageArea(this, m_layout.Drez);
+    Drezl = placeImageArea(this, m_layout.Drezl);
     Drezl->setPicture(resources::sliderMarkerPicture());
     Drezl->setVisible(false);
-    Viklzam = imageArea(m_layout.Viklzam);
+    Viklzam = placeImageArea(this, m_layout.Viklzam);
     Viklzam->setPicture(resources::closedSwitchPicture());
     Viklzam->setVisible(false);
     // The R-L holder stays visible at the switch's place; the switch area, made after it, lies
     // in front of it and takes the presses.
-    viklraz = imageArea(m_layout.openSwitchHolder);
+    viklraz = placeImageArea(this, m_layout.openSwitchHolder);
     viklraz->setPicture(resources::openSwitchPicture());
     viklraz->setVisible(m_layout.openSwitchHolderVisible);
-    Vikl = imageArea(m_layout.Vikl);
+    Vikl = placeImageArea(this, m_layout.Vikl);
     Vikl->onPress = [this](int button, QPointF at) { ViklPress(button, at); };
     if (m_layout.hasArmature) {
-        Jkor = imageArea(m_layout.setting);
+        Jkor = placeImageArea(this, m_layout.setting);
         Jkor->setPicture(resources::armaturePicture());
         Jkor->onPress = [this](int button, QPointF) { JkorPress(button); };
     } else {
-        Konden = imageArea(m_layout.setting);
+        Konden = placeImageArea(this, m_layout.setting);
         Konden->onPress = [this](int button, QPointF) { KondenPress(button); };
     }
 
@@ -103,7 +95,7 @@ void BenchWindow::createControls()
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const TerminalArea &place = areas[i];
         platform::ImageArea *area =
-            imageArea({place.code, place.left, place.top, place.width, place.height});
+            placeImageArea(this, {place.code, place.left, place.top, place.width, place.height});
         const std::string_view code = place.code;
         area->onPress = [this, area, code](int button, QPointF) {
             terminalPressed(area, code, button);
@@ -111,13 +103,10 @@ void BenchWindow::createControls()
         terminals[i] = area;
     }
 
-    faz = new platform::ListBox(this, placeRect(m_layout.faz), listItems(m_layout.fazItems));
-    faz->setObjectName(QStringLiteral("faz"));
-    mash = new platform::ListBox(this, placeRect(m_layout.mash), listItems(m_layout.mashItems));
-    mash->setObjectName(QStringLiteral("mash"));
+    faz = placeListBox(this, m_layout.faz, m_layout.fazItems);
+    mash = placeListBox(this, m_layout.mash, m_layout.mashItems);
     mash->setBackgroundColour(Grey);
-    masht = new platform::TextBox(this, placeRect(m_layout.masht));
-    masht->setObjectName(QStringLiteral("masht"));
+    masht = placeTextBox(this, m_layout.masht);
     masht->setBackgroundColour(Grey);
     connect(faz, &platform::ListBox::clicked, this, [this] { fazClick(); });
     connect(mash, &platform::ListBox::clicked, this, [this] { mashClick(); });
@@ -226,9 +215,7 @@ void BenchWindow::Beginust()
         s.printNumber(0);
     }
 
-    s.setLineWidth(5);
-    s.filledBox(PanelCorner, PanelOpposite, Blue);
-    s.box(PanelCorner, PanelOpposite, Yellow);
+    drawStatusPanel(Blue);
 
     QString status;
     switch (module().PageNo) {
@@ -241,11 +228,34 @@ void BenchWindow::Beginust()
     default:
         return;
     }
+    printStatus(status);
+}
+
+void BenchWindow::drawStatusPanel(const QColor &fill)
+{
+    Surface &s = surface();
+    s.setLineWidth(5);
+    s.filledBox(PanelCorner, PanelOpposite, fill);
+    s.box(PanelCorner, PanelOpposite, Yellow);
+}
+
+void BenchWindow::printStatus(const QString &status)
+{
+    Surface &s = surface();
     s.setFontSize(14);
     s.setBold(true);
     s.setForeColour(Red);
     s.setPosition(StatusText.x(), StatusText.y());
     s.print(status);
+}
+
+void BenchWindow::clearReadout(QPointF at)
+{
+    Surface &s = surface();
+    s.setPosition(at.x(), at.y());
+    PenX = qint16(platform::roundHalfEven(at.x() - 140));
+    PenY = qint16(platform::roundHalfEven(at.y() - 20));
+    s.filledBox(QPointF(PenX, PenY), QPointF(PenX + 680, PenY + 200), White);
 }
 
 void BenchWindow::LabRab()
@@ -270,20 +280,11 @@ void BenchWindow::LabRab()
 
 void BenchWindow::Rab1()
 {
-    Surface &s = surface();
-    s.setLineWidth(5);
-    s.filledBox(PanelCorner, PanelOpposite, Green);
-    s.box(PanelCorner, PanelOpposite, Yellow);
-    s.setFontSize(14);
-    s.setBold(true);
-    s.setForeColour(Red);
-    s.setPosition(StatusText.x(), StatusText.y());
-    s.print(QStringLiteral("   Р А Б О Т А   "));
+    drawStatusPanel(Green);
+    printStatus(QStringLiteral("   Р А Б О Т А   "));
 
-    s.setPosition(V1Readout.x(), V1Readout.y());
-    PenX = qint16(platform::roundHalfEven(s.position().x() - 140));
-    PenY = qint16(platform::roundHalfEven(s.position().y() - 20));
-    s.filledBox(QPointF(PenX, PenY), QPointF(PenX + 680, PenY + 200), White);
+    clearReadout(V1Readout);
+    Surface &s = surface();
     s.setFontSize(12);
     s.setBold(true);
     s.setForeColour(Blue);
@@ -334,9 +335,7 @@ void BenchWindow::DrawWire()
     PenY = qint16(points.front().y);
     s.setForeColour(QColor::fromRgb(fromBgr(route.style.colour)));
     s.setLineWidth(route.style.width);
-    s.line(QPointF(points[0].x, points[0].y), QPointF(points[1].x, points[1].y));
-    for (std::size_t i = 2; i < points.size(); ++i)
-        s.lineTo(QPointF(points[i].x, points[i].y));
+    drawPolyline(s, points);
 }
 
 void BenchWindow::ResetPointers()
@@ -354,12 +353,8 @@ void BenchWindow::ShowReadings()
         {V2Readout, m_circuit.VoltR},
         {V3Readout, m_circuit.VoltX},
     };
-    for (const auto &[at, value] : readouts) {
-        s.setPosition(at.x(), at.y());
-        PenX = qint16(platform::roundHalfEven(at.x() - 140));
-        PenY = qint16(platform::roundHalfEven(at.y() - 20));
-        s.filledBox(QPointF(PenX, PenY), QPointF(PenX + 680, PenY + 200), White);
-    }
+    for (const auto &[at, value] : readouts)
+        clearReadout(at);
     s.setFontSize(12);
     s.setBold(true);
     s.setForeColour(Blue);
@@ -508,11 +503,8 @@ void BenchWindow::JkorPress(int button)
 void BenchWindow::drawLead(const LeadPath &path)
 {
     Surface &s = surface();
-    for (const std::vector<BenchPoint> &piece : path) {
-        s.line(QPointF(piece[0].x, piece[0].y), QPointF(piece[1].x, piece[1].y));
-        for (std::size_t k = 2; k < piece.size(); ++k)
-            s.lineTo(QPointF(piece[k].x, piece[k].y));
-    }
+    for (const std::vector<BenchPoint> &piece : path)
+        drawPolyline(s, piece);
 }
 
 void BenchWindow::fazClick()

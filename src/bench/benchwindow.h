@@ -71,11 +71,15 @@ public:
 
 private:
     void createControls();
-    platform::ImageArea *imageArea(const ControlPlace &place);
     void Load();
     // Work mode's status panel and the supply voltage on V1.
     void Rab1();
     void Rab1l() { Rab1(); }
+    // The status panel under the bench in `fill` with its yellow outline, and its text.
+    void drawStatusPanel(const QColor &fill);
+    void printStatus(const QString &status);
+    // Covers the number shown at a readout window, leaving the pen at `at`.
+    void clearReadout(QPointF at);
     void CheckWire();
     void DrawWire();
     void FillWireTable();

@@ -97,11 +97,11 @@ void measure(Lab lab, bool switchOn, float supplyVoltage, float reactanceBase, f
         c.VoltX = 0;
         return;
     }
+    if (!(c.Resistance > 0))
+        c.Resistance = ResistanceGuard;
     const double u = supplyVoltage;
     if (lab == Lab::RC) {
         c.Reactance = float(double(reactanceBase) * 10 / setting / setting);
-        if (!(c.Resistance > 0))
-            c.Resistance = ResistanceGuard;
         const double r = c.Resistance;
         const double x = c.Reactance;
         c.Impedance = float(std::sqrt(r * r + x * x));
@@ -115,8 +115,6 @@ void measure(Lab lab, bool switchOn, float supplyVoltage, float reactanceBase, f
     }
     c.CoilResistance = CoilOwnResistance;
     c.Reactance = float(double(reactanceBase) / (double(setting) + 1));
-    if (!(c.Resistance > 0))
-        c.Resistance = ResistanceGuard;
     c.LoopResistance = float(double(c.Resistance) + c.CoilResistance);
     const double loop = c.LoopResistance;
     const double x = c.Reactance;

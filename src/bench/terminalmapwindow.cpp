@@ -12,18 +12,9 @@
 
 namespace orvel {
 
-namespace {
-
-Lab labOf(int lab)
-{
-    return lab == int(Lab::RL) ? Lab::RL : Lab::RC;
-}
-
-} // namespace
-
-TerminalMapWindow::TerminalMapWindow(int lab)
-    : TerminalMapPage(Scale::Bench, terminalMapTable(labOf(lab)).navigation),
-      m_table(terminalMapTable(labOf(lab)))
+TerminalMapWindow::TerminalMapWindow(Lab lab)
+    : TerminalMapPage(Scale::Bench, terminalMapTable(lab).navigation),
+      m_table(terminalMapTable(lab))
 {
     setObjectName(latin1(m_table.windowName));
     if (m_table.whiteGround)
@@ -36,8 +27,7 @@ TerminalMapWindow::TerminalMapWindow(int lab)
 void TerminalMapWindow::createReplicas()
 {
     auto imageArea = [this](const ControlPlace &place, const QImage &picture) {
-        auto *area = new platform::ImageArea(this, placeRect(place));
-        area->setObjectName(latin1(place.name));
+        platform::ImageArea *area = placeImageArea(this, place);
         area->setPicture(picture);
         return area;
     };
@@ -47,13 +37,10 @@ void TerminalMapWindow::createReplicas()
     if (m_table.Jkorr)
         Jkorr = imageArea(*m_table.Jkorr, resources::armaturePicture());
 
-    List1 = new platform::ListBox(this, placeRect(m_table.List1), listItems(m_table.List1Items));
-    List1->setObjectName(latin1(m_table.List1.name));
-    List2 = new platform::ListBox(this, placeRect(m_table.List2), listItems(m_table.List2Items));
-    List2->setObjectName(latin1(m_table.List2.name));
+    List1 = placeListBox(this, m_table.List1, m_table.List1Items);
+    List2 = placeListBox(this, m_table.List2, m_table.List2Items);
     List2->setBackgroundColour(Grey);
-    Text1 = new platform::TextBox(this, placeRect(m_table.Text1));
-    Text1->setObjectName(latin1(m_table.Text1.name));
+    Text1 = placeTextBox(this, m_table.Text1);
     Text1->setBackgroundColour(Grey);
 }
 

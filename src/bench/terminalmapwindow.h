@@ -17,8 +17,8 @@ namespace orvel {
 class TerminalMapWindow : public TerminalMapPage {
     Q_OBJECT
 public:
-    // lab 1: Frm5k (R-C), lab 2: Frm5kL (R-L).
-    explicit TerminalMapWindow(int lab);
+    // Frm5k for the R-C lab, Frm5kL for the R-L lab.
+    explicit TerminalMapWindow(Lab lab);
 
     void mUkaz(qint16 direction) override;
     // Draws the whole page over what the window shows, without clearing it first.

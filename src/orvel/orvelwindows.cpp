@@ -14,8 +14,9 @@ void installOrvelWindows(Walk &walk)
 {
     walk.setFactory(WindowKind::Title, [](int) { return std::make_unique<TitleWindow>(); });
     walk.setFactory(WindowKind::Elements, [](int) { return std::make_unique<ElementsWindow>(); });
-    walk.setFactory(WindowKind::TerminalMap,
-                    [](int lab) { return std::make_unique<TerminalMapWindow>(lab); });
+    walk.setFactory(WindowKind::TerminalMap, [](int lab) {
+        return std::make_unique<TerminalMapWindow>(lab == int(Lab::RL) ? Lab::RL : Lab::RC);
+    });
     walk.setFactory(WindowKind::Manual,
                     [](int lab) { return std::make_unique<ManualWindow>(lab); });
     walk.setFactory(WindowKind::Questions,
