@@ -163,10 +163,7 @@ void BenchWindow::mUkaz(qint16 direction)
         state.PageNo = qint16(state.PageNo + 1);
         ManualPage &manual = walk.manual(labNo);
         const qint16 page = state.PageNo;
-        handOverTo(manual, [&manual, page] {
-            manual.surface().clear();
-            manual.Stran(page);
-        });
+        handOverTo(manual, [&manual, page] { manual.drawAfresh(page); });
         break;
     }
     case Back:

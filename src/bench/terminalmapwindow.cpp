@@ -74,10 +74,7 @@ void TerminalMapWindow::toManual(qint16 page)
 {
     module().PageNo = page;
     ManualPage &manual = Walk::current().manual(int(m_table.lab));
-    handOverTo(manual, [&manual, page] {
-        manual.surface().clear();
-        manual.Stran(page);
-    });
+    handOverTo(manual, [&manual, page] { manual.drawAfresh(page); });
 }
 
 void TerminalMapWindow::mUkaz(qint16 direction)
