@@ -3,7 +3,6 @@
 // windows apart, the first show, and the layout of the pages that describe the bench.
 
 #include "frame/modulestate.h"
-#include "frame/titlewindow.h"
 #include "manual/manualpages.h"
 #include "manual/manualwindow.h"
 #include "orveldriver.h"

@@ -5,7 +5,6 @@
 
 #include "frame/modulestate.h"
 #include "frame/surface.h"
-#include "frame/titlewindow.h"
 #include "orveldriver.h"
 #include "questions/answertable.h"
 #include "questions/explanations.h"

@@ -4,7 +4,6 @@
 
 #include "bench/terminalmapwindow.h"
 #include "frame/modulestate.h"
-#include "frame/titlewindow.h"
 #include "orveldriver.h"
 #include "resources/benchpictures.h"
 

@@ -4,7 +4,6 @@
 
 #include "frame/modulestate.h"
 #include "frame/pagetable.h"
-#include "frame/titlewindow.h"
 #include "orveldriver.h"
 
 #include <QTest>
