@@ -263,7 +263,7 @@ void TestBench::atRest()
     BenchWindow &b = bench();
     QVERIFY(b.isVisible());
     QVERIFY(!m_walk->elements().isVisible());
-    QCOMPARE(b.objectName(), lab == Lab::RC ? QStringLiteral("Frm5") : QStringLiteral("Frm5L"));
+    QCOMPARE(b.objectName(), orveltest::windowName(WindowKind::Bench, int(lab)));
     QCOMPARE(b.windowTitle(), QStringLiteral("зорвенника"));
     QCOMPARE(mode(), QStringLiteral("view"));
     QCOMPARE(module().PageNo, qint16(3));
@@ -528,13 +528,7 @@ void TestBench::modeTable()
         step(s);
     QCOMPARE(this->mode(), mode);
     QCOMPARE(module().PageNo, qint16(page));
-    QStringList visible;
-    for (platform::Window *window : m_walk->windows()) {
-        if (window->isVisible())
-            visible << (dynamic_cast<StartWindow *>(window) ? QStringLiteral("Frm1")
-                                                            : window->objectName());
-    }
-    QCOMPARE(visible, QStringList{shown});
+    QCOMPARE(orveltest::shownName(*m_walk), shown);
     QCOMPARE(bench().wiresDone(), qint16(wiresDone));
     QCOMPARE(bench().clickPair(), clickPair);
     QStringList cross;

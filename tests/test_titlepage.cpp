@@ -335,8 +335,7 @@ void TestTitlePage::validEntriesPass()
     QCOMPARE(parameters(), expected);
     // On to the bench of the lab, which gets them.
     QVERIFY(press(elements(), orveltest::Forward));
-    QCOMPARE(orveltest::shownName(*m_walk),
-             lab == 1 ? QStringLiteral("Frm5") : QStringLiteral("Frm5L"));
+    QCOMPARE(orveltest::shownName(*m_walk), orveltest::windowName(WindowKind::Bench, lab));
     QCOMPARE(module().PageNo, qint16(3));
     QCOMPARE(m_benches.at(lab)->arrivedWith, expected);
 }
