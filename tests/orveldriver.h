@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -210,13 +211,14 @@ inline bool giveParameters(int lab, std::u32string_view initials = U"СПИ")
 }
 
 // Presses forward on whatever window shows until the page counter reaches page; false when no
-// single window shows or a press moves nothing.
+// single window shows or a press moves on by other than one page. The title page is page 1 though
+// the counter reads 0 there until the student leaves it.
 inline bool forwardTo(orvel::Walk &walk, int page)
 {
     while (orvel::module().PageNo < page) {
         platform::Window *shown = shownWindow(walk);
-        const qint16 before = orvel::module().PageNo;
-        if (!shown || !press(*shown, Forward) || orvel::module().PageNo == before)
+        const int before = std::max<int>(orvel::module().PageNo, 1);
+        if (!shown || !press(*shown, Forward) || orvel::module().PageNo != before + 1)
             return false;
     }
     return orvel::module().PageNo == page;

@@ -191,8 +191,7 @@ TerminalMapWindow &TestTerminalMap::map(int lab)
 void TestTerminalMap::walkTo(int lab, int page)
 {
     QVERIFY(orveltest::beginLab(*m_walk, lab));
-    for (int next = 2; next <= page; ++next)
-        step(orveltest::Forward, qint16(next));
+    QVERIFY2(orveltest::forwardTo(*m_walk, page), qPrintable(orveltest::shownName(*m_walk)));
 }
 
 void TestTerminalMap::step(Picture picture, qint16 page)
