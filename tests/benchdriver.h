@@ -49,14 +49,11 @@ public:
         }
     }
 
-    // The navigation pictures are Pict1 to Pict3, on the R-C manual Picture1 to Picture3.
+    // A navigation picture (1 forward, 2 back, 3 start) that is a picture box, clicked.
     void clickPicture(platform::Window &window, int number)
     {
         auto *picture =
-            window.findChild<platform::PictureBox *>(QStringLiteral("Pict%1").arg(number));
-        if (!picture)
-            picture =
-                window.findChild<platform::PictureBox *>(QStringLiteral("Picture%1").arg(number));
+            qobject_cast<platform::PictureBox *>(navigationPicture(window, Picture(number)));
         QVERIFY(picture);
         QVERIFY(picture->isVisible());
         QTest::mouseClick(picture, Qt::LeftButton);

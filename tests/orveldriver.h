@@ -66,6 +66,17 @@ inline QObject *navigationPicture(platform::Window &window, Picture which)
     return window.findChild<QObject *>(QStringLiteral("Picture") + number);
 }
 
+// Where a control sits on its window's client area, a picture box or an image area alike; an
+// empty rectangle for anything else.
+inline QRect placeOf(QObject *control)
+{
+    if (auto *widget = qobject_cast<QWidget *>(control))
+        return widget->geometry();
+    if (auto *area = qobject_cast<platform::LightweightControl *>(control))
+        return area->geometry();
+    return {};
+}
+
 // A left click where the control is: on a picture box itself, or on the window over an image
 // area (which the window hands the press to).
 inline bool clickControl(platform::Window &window, QObject *control,
@@ -75,11 +86,11 @@ inline bool clickControl(platform::Window &window, QObject *control,
         QTest::mouseClick(widget, button);
         return true;
     }
-    if (auto *area = qobject_cast<platform::LightweightControl *>(control)) {
-        QTest::mouseClick(&window, button, {}, area->geometry().center());
-        return true;
-    }
-    return false;
+    const QRect place = placeOf(control);
+    if (!place.isValid())
+        return false;
+    QTest::mouseClick(&window, button, {}, place.center());
+    return true;
 }
 
 // A press of a navigation picture, after which the platform gets its turn (the window shown
