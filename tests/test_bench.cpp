@@ -436,15 +436,14 @@ void TestBench::pressesOutsideAssemblyDoNothing_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("view mode on page 3") << QStringList{"p3"};
-    QTest::newRow("work mode on page 21") << QStringList{"p3", "p21", "all"};
-    QTest::newRow("work mode on page 3") << QStringList{"p3", "p21", "all", "back", "p3back"};
+    QTest::newRow("work mode on page 21") << QStringList{"work"};
+    QTest::newRow("work mode on page 3") << QStringList{"work", "back", "p3back"};
 }
 
 void TestBench::pressesOutsideAssemblyDoNothing()
 {
     QFETCH(QStringList, steps);
-    for (const QString &s : steps)
-        step(s);
+    BenchDriver::steps(steps);
     const QString before = mode();
     const QImage shown = bench().grabClientArea();
     for (platform::ImageArea *area : bench().terminals) {
@@ -478,14 +477,13 @@ void TestBench::modeTable_data()
         << QStringList{"p3", "fwd"} << "view" << 4 << "Frm6" << 0 << "" << QStringList{};
     QTest::newRow("page 21") << QStringList{"p3", "p21"} << "assembly" << 21 << rc << 0 << ""
                              << QStringList{};
-    QTest::newRow("16th wire") << QStringList{"p3", "p21", "all"} << "work" << 21 << rc << 16 << ""
+    QTest::newRow("16th wire") << QStringList{"work"} << "work" << 21 << rc << 16 << ""
                                << QStringList{};
     QTest::newRow("page 21 left forward in work mode, entered back")
-        << QStringList{"p3", "p21", "all", "fwd", "p21back"} << "assembly" << 21 << rc << 0 << ""
+        << QStringList{"work", "fwd", "p21back"} << "assembly" << 21 << rc << 0 << ""
         << QStringList{};
     QTest::newRow("page 21 left back in work mode, entered forward")
-        << QStringList{"p3", "p21", "all", "back", "p21"} << "assembly" << 21 << rc << 0 << ""
-        << QStringList{};
+        << QStringList{"work", "back", "p21"} << "assembly" << 21 << rc << 0 << "" << QStringList{};
     QTest::newRow("page 21 again restarts an unfinished task")
         << QStringList{"p3", "p21", "wire:0", "wire:1", "fwd", "p21back", "wire:2"} << "assembly"
         << 21 << rc << 1 << "" << QStringList{"SC1", "V12", "SC2", "V11", "WU2"};
@@ -496,8 +494,7 @@ void TestBench::modeTable_data()
         << QStringList{"p3", "p21", "wire:0", "start", "p3", "wire:1"} << "assembly" << 3 << rc << 2
         << "" << QStringList{"SC1", "V12", "SC2", "V11"};
     QTest::newRow("page 3 after a finished task stays in work mode")
-        << QStringList{"p3", "p21", "all", "back", "p3back"} << "work" << 3 << rc << 16 << ""
-        << QStringList{};
+        << QStringList{"work", "back", "p3back"} << "work" << 3 << rc << 16 << "" << QStringList{};
     QTest::newRow("the click pair survives leaving the bench")
         << QStringList{"p3", "p21", "press:SC1", "fwd", "p21back", "press:V12"} << "assembly" << 21
         << rc << 1 << "" << QStringList{"SC1", "V12"};
@@ -524,8 +521,7 @@ void TestBench::modeTable()
     QFETCH(QString, clickPair);
     QFETCH(QStringList, crossed);
 
-    for (const QString &s : steps)
-        step(s);
+    BenchDriver::steps(steps);
     QCOMPARE(this->mode(), mode);
     QCOMPARE(module().PageNo, qint16(page));
     QCOMPARE(orveltest::shownName(*m_walk), shown);
@@ -672,7 +668,7 @@ void TestBench::controlsActOnlyInWorkMode_data()
         {"assembly mode on page 21", {"p3", "p21"}},
         {"assembly mode on page 3 after an unfinished task",
          {"p3", "p21", "wire:0", "back", "p3back"}},
-        {"page 21 entered again after work", {"p3", "p21", "all", "switch", "fwd", "p21back"}},
+        {"page 21 entered again after work", {"work", "switch", "fwd", "p21back"}},
     };
     for (const auto &[name, steps] : rows) {
         QTest::addRow("R-C %s", name) << Lab::RC << steps;
@@ -687,8 +683,7 @@ void TestBench::controlsActOnlyInWorkMode()
     QFETCH(Lab, lab);
     QFETCH(QStringList, steps);
     useLab(lab);
-    for (const QString &s : steps)
-        step(s);
+    BenchDriver::steps(steps);
     BenchWindow &b = bench();
     QCOMPARE(b.switchOn(), qint16(0));
     const qint16 sliderPos = b.sliderPos();
@@ -701,8 +696,7 @@ void TestBench::controlsActOnlyInWorkMode()
                               "trace:0", "scale:1", "trace:2", "scale:2"};
     const QStringList setting =
         lab == Lab::RC ? QStringList{"cap", "cap/r"} : QStringList{"arm/r", "arm/r", "arm/l"};
-    for (const QString &s : presses + setting)
-        step(s);
+    BenchDriver::steps(presses + setting);
 
     QCOMPARE(b.switchOn(), qint16(0));
     QCOMPARE(b.sliderPos(), sliderPos);
@@ -806,8 +800,7 @@ void TestBench::controls()
     QFETCH(double, markerTop);
     QFETCH(QStringList, readouts);
     useLab(lab);
-    for (const QString &s : QStringList{"p3", "p21", "all"} + steps)
-        step(s);
+    BenchDriver::steps(QStringList{"work"} + steps);
     BenchWindow &b = bench();
     QCOMPARE(mode(), QStringLiteral("work"));
 
@@ -877,8 +870,7 @@ void TestBench::switchHitArea()
     QFETCH(bool, right);
     QFETCH(bool, counts);
     useLab(lab);
-    for (const QString &s : QStringList{"p3", "p21", "all", "rheo:90"})
-        step(s);
+    steps({"work", "rheo:90"});
     // The repaint takes the readouts away; only a measurement brings them back.
     step(QStringLiteral("refresh"));
     const QImage before = drawingShown();
@@ -910,8 +902,7 @@ void TestBench::switchLooksAlikeOnBothBenches()
     QImage shown[2];
     for (const Lab lab : {Lab::RC, Lab::RL}) {
         useLab(lab);
-        for (const QString &s : QStringList{"p3", "p21", "all"})
-            step(s);
+        step(QStringLiteral("work"));
         if (closed)
             step(QStringLiteral("switch"));
         QCOMPARE(bench().switchOn(), qint16(closed ? -1 : 0));
@@ -951,8 +942,7 @@ void TestBench::pressesThatOnlyMeasure()
     QFETCH(QString, press);
     QFETCH(QStringList, readouts);
     useLab(lab);
-    for (const QString &s : QStringList{"p3", "p21", "all"} + steps)
-        step(s);
+    BenchDriver::steps(QStringList{"work"} + steps);
     BenchWindow &b = bench();
     const qint16 sliderPos = b.sliderPos();
     const float setting = lab == Lab::RC ? b.capSetting() : b.armaturePos();
@@ -989,14 +979,11 @@ void TestBench::newTaskMeasuresWithTheSliderAtRest()
     QFETCH(int, row);
     QFETCH(QStringList, atRest);
     useLab(lab);
-    for (const QString &s :
-         QStringList{"p3", "p21", "all", "switch", QStringLiteral("rheo:%1").arg(row)})
-        step(s);
+    steps({"work", "switch", QStringLiteral("rheo:%1").arg(row)});
     QCOMPARE(bench().sliderPos(), qint16(50));
     QVERIFY(!readoutsDiffer(atRest).isEmpty());
 
-    for (const QString &s : QStringList{"fwd", "p21back", "all", "switch"})
-        step(s);
+    steps({"fwd", "p21back", "all", "switch"});
     const QString shown = readoutsDiffer(atRest);
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
     QCOMPARE(bench().sliderPos(), SliderBottom);
