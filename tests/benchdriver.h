@@ -213,6 +213,22 @@ public:
         return differ.isEmpty() ? differ : QStringLiteral("\"%1\": %2").arg(text, differ);
     }
 
+    // Where the readout windows of A1, W, V2 and V3 print their values, in bench units.
+    static constexpr QPointF ReadoutPoints[] = {{300, 4120}, {1500, 4120}, {300, 210}, {1900, 210}};
+
+    // What the four readout windows show against the texts wanted, in the order of ReadoutPoints,
+    // each printed blue on white. Empty when they agree.
+    QString readoutsDiffer(const QStringList &readouts)
+    {
+        QString differ;
+        for (int i = 0; i < 4; ++i) {
+            const QPointF at = ReadoutPoints[i];
+            differ += textDiffers(at - QPointF(140, 20), at + QPointF(540, 180), orvel::White, at,
+                                  12, orvel::Blue, readouts.value(i));
+        }
+        return differ;
+    }
+
 private:
     static orvel::Walk &walk() { return orvel::Walk::current(); }
 

@@ -87,7 +87,6 @@ private slots:
 
 private:
     QImage drawingShown();
-    QString readoutsDiffer(const QStringList &readouts);
     QString mode();
     QRgb shownAt(QPointF units) { return bench().surface().pointColour(units).rgb() & 0xFFFFFF; }
 
@@ -115,18 +114,6 @@ QImage TestBench::drawingShown()
           static_cast<QWidget *>(bench().masht)})
         painter.fillRect(control->geometry(), Qt::black);
     return shown;
-}
-
-// What the readout windows of A1, W, V2 and V3 show, against the texts wanted; empty when they
-// agree.
-QString TestBench::readoutsDiffer(const QStringList &readouts)
-{
-    const QPointF at[] = {{300, 4120}, {1500, 4120}, {300, 210}, {1900, 210}};
-    QString differ;
-    for (int i = 0; i < 4; ++i)
-        differ += textDiffers(at[i] - QPointF(140, 20), at[i] + QPointF(540, 180), White, at[i], 12,
-                              Blue, readouts.value(i));
-    return differ;
 }
 
 QString TestBench::mode()
@@ -556,12 +543,8 @@ void TestBench::laterVisitsShowTheKeptImage()
     step(QStringLiteral("p3"));
     QVERIFY(panelShows(gathering).isEmpty());
     // The readouts of A1, W, V2 and V3 kept from that first task.
-    for (const QPointF at :
-         {QPointF(300, 4120), QPointF(1500, 4120), QPointF(300, 210), QPointF(1900, 210)}) {
-        const QString readout = textDiffers(at - QPointF(140, 20), at + QPointF(540, 180), White,
-                                            at, 12, Blue, QStringLiteral("0.00"));
-        QVERIFY2(readout.isEmpty(), qPrintable(readout));
-    }
+    const QString readouts = readoutsDiffer(QStringList(4, QStringLiteral("0.00")));
+    QVERIFY2(readouts.isEmpty(), qPrintable(readouts));
 
     step(QStringLiteral("fwd"));
     step(QStringLiteral("p3back"));
