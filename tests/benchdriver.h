@@ -16,12 +16,6 @@
 
 namespace orveltest {
 
-// The pixel of the bench window at a point in bench units.
-inline QPoint pixelOf(QPointF units)
-{
-    return QPoint(qRound(units.x() * 632 / 5000), qRound(units.y() * 453 / 5000));
-}
-
 // Works on the walk of the run (orvel::Walk::current()), on the bench of the lab it was last
 // given.
 class BenchDriver {
@@ -39,6 +33,12 @@ public:
         return static_cast<orvel::BenchWindow &>(walk().bench(int(m_lab)));
     }
     orvel::ManualPage &manual() { return walk().manual(int(m_lab)); }
+
+    // The pixel of the bench window at a point in bench units.
+    QPoint pixelOf(QPointF units) { return bench().toPixels(units).toPoint(); }
+
+    // The colour the bench shows at a point in bench units, opaque like the suite's colours.
+    QRgb shownAt(QPointF units) { return bench().surface().pointColour(units).rgb(); }
 
     void showAlone(platform::Window &window)
     {

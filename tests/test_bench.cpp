@@ -20,7 +20,6 @@
 #include <cmath>
 
 using namespace orvel;
-using orveltest::pixelOf;
 
 Q_DECLARE_METATYPE(orvel::Lab)
 
@@ -88,7 +87,6 @@ private slots:
 private:
     QImage drawingShown();
     QString mode();
-    QRgb shownAt(QPointF units) { return bench().surface().pointColour(units).rgb() & 0xFFFFFF; }
 
     std::unique_ptr<orveltest::OrvelRun> m_walk;
 };
@@ -255,7 +253,7 @@ void TestBench::atRest()
     QCOMPARE(mode(), QStringLiteral("view"));
     QCOMPARE(module().PageNo, qint16(3));
 
-    QCOMPARE(shownAt({1390, 4880}), (Yellow & 0xFFFFFF));
+    QCOMPARE(shownAt({1390, 4880}), Yellow);
     QVERIFY2(textDiffers({1380, 4600}, {2550, 4900}, Blue, {1420, 4630}, 14, Red,
                          QString(27, QLatin1Char(' ')))
                  .isEmpty(),
@@ -308,7 +306,7 @@ void TestBench::everyWireInEitherOrder()
         return QPointF(last.x, last.y);
     }();
     const WireStyle style = wireRoute(lab, wire).style;
-    const QRgb colour = QColor::fromRgb(fromBgr(style.colour)).rgb() & 0xFFFFFF;
+    const QRgb colour = QColor::fromRgb(fromBgr(style.colour)).rgb();
     QVERIFY(shownAt(end) != colour);
 
     makeWire(wire, swapped);
@@ -410,7 +408,7 @@ void TestBench::sixteenthWireStartsWork()
     for (platform::ImageArea *area : bench().terminals)
         QCOMPARE(area->cursorShape(), Qt::ArrowCursor);
 
-    QCOMPARE(shownAt({1390, 4880}), (Yellow & 0xFFFFFF));
+    QCOMPARE(shownAt({1390, 4880}), Yellow);
     const QString panel = textDiffers({1380, 4600}, {2550, 4900}, Green, {1420, 4630}, 14, Red,
                                       QStringLiteral("   Р А Б О Т А   "));
     QVERIFY2(panel.isEmpty(), qPrintable(panel));
@@ -561,7 +559,7 @@ void TestBench::drawingAfterFirstTaskGoesWithHideAndShow()
     const QPointF end(last.x, last.y);
     const QRgb picture = shownAt(end);
     step(QStringLiteral("wire:2"));
-    QCOMPARE(shownAt(end), (Red & 0xFFFFFF));
+    QCOMPARE(shownAt(end), Red);
     step(QStringLiteral("fwd"));
     step(QStringLiteral("p21back"));
     QCOMPARE(shownAt(end), picture);
@@ -613,7 +611,7 @@ void TestBench::routesEndInColourAndWidth()
     step(QStringLiteral("p3"));
     step(QStringLiteral("p21"));
     makeWire(wire);
-    const QRgb wanted = colour.rgb() & 0xFFFFFF;
+    const QRgb wanted = colour.rgb();
     QCOMPARE(shownAt(end), wanted);
 
     // The last leg, in pixels.
@@ -625,7 +623,7 @@ void TestBench::routesEndInColourAndWidth()
     const QPoint across = vertical ? QPoint(1, 0) : QPoint(0, 1);
     const QPoint along =
         vertical ? QPoint(0, tip.y() > from.y() ? 1 : -1) : QPoint(tip.x() > from.x() ? 1 : -1, 0);
-    auto isWire = [&](QPoint p) { return (bench().pixelAt(p) & 0xFFFFFF) == wanted; };
+    auto isWire = [&](QPoint p) { return (bench().pixelAt(p) | 0xFF000000) == wanted; };
 
     // Across the line a pixel back from its end, where the leg before cannot reach.
     int thickness = 0;

@@ -14,7 +14,6 @@
 #include <QTest>
 
 using namespace orvel;
-using orveltest::pixelOf;
 
 Q_DECLARE_METATYPE(orvel::Lab)
 
@@ -77,7 +76,6 @@ private slots:
 
 private:
     // Opaque, as the named colours are.
-    QRgb shownAt(QPointF units) { return bench().pixelAt(pixelOf(units)) | 0xFF000000; }
     // Whether the colour shows at the point or at one of its eight neighbours.
     bool showsNear(QPointF units, QRgb colour);
     QString readoutDiffers(QPointF at, const QString &text);
