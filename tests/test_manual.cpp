@@ -275,7 +275,7 @@ void TestManual::benchPagesLayout()
     const QRegularExpression latinOrDigits(QStringLiteral("^[A-Za-z0-9]+$"));
     const QRegularExpression capacitor(QStringLiteral("^[12]?С1$"));
     for (const PageRow &row : rows) {
-        if (row.labs != PageRow::AnyLab && !(row.labs & PageRow::Lab(lab)))
+        if (!belongsTo(row, qint16(lab)))
             continue;
         PageRow style = row;
         style.step = PageRow::Step::Style;
