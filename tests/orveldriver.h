@@ -215,9 +215,7 @@ inline bool giveParameters(int lab, std::u32string_view initials = U"СПИ")
         orvel::initialsIndexes(initials, orvel::kInitialsAlphabet), state.LabNo);
     if (!parameters)
         return false;
-    state.SupplyVoltage = parameters->supplyVoltage;
-    state.RheostatMax = parameters->rheostatMax;
-    state.ReactanceBase = parameters->reactanceBase;
+    orvel::storeParameters(parameters);
     return true;
 }
 
