@@ -36,21 +36,27 @@ protected:
 };
 } // namespace detail
 
-// A fresh run of Orvel for one test: the module state all zero and a walk that makes every window
-// afresh. The program's end calls onEnd instead of ending the test program; when the run is
-// destroyed its windows go first, and then the end is real again.
-class OrvelRun : private detail::RunSettings, public orvel::Walk {
+// A fresh run of the frame for one test: the module state all zero and a walk with no factories,
+// which the test gives the windows it drives. The program's end calls onEnd instead of ending the
+// test program; when the run is destroyed its windows go first, and then the end is real again.
+class FrameRun : private detail::RunSettings, public orvel::Walk {
 public:
-    explicit OrvelRun(std::function<void()> onEnd = [] {}) : RunSettings(std::move(onEnd))
-    {
-        orvel::installOrvelWindows(*this);
-    }
+    explicit FrameRun(std::function<void()> onEnd = [] {}) : RunSettings(std::move(onEnd)) {}
 
     // The start window shown as Orvel starts, once the platform has put it on the screen.
     [[nodiscard]] bool showStart()
     {
         start().show();
         return QTest::qWaitForWindowExposed(&start());
+    }
+};
+
+// A fresh run of Orvel for one test: a frame run whose walk makes every window of Orvel afresh.
+class OrvelRun : public FrameRun {
+public:
+    explicit OrvelRun(std::function<void()> onEnd = [] {}) : FrameRun(std::move(onEnd))
+    {
+        orvel::installOrvelWindows(*this);
     }
 };
 
