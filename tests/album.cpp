@@ -129,10 +129,7 @@ void Album::walk()
     QVERIFY(orveltest::beginLab(*m_walk, lab));
     takePage(prefix, 1, lab);
     for (int page = 2; page <= 28; ++page) {
-        platform::Window *window = orveltest::shownWindow(*m_walk);
-        QVERIFY(window);
-        QVERIFY(orveltest::press(*window, orveltest::Forward));
-        QCOMPARE(module().PageNo, qint16(page));
+        QVERIFY2(orveltest::forwardTo(*m_walk, page), qPrintable(orveltest::shownName(*m_walk)));
         takePage(prefix, page, lab);
     }
 }

@@ -16,12 +16,6 @@
 
 namespace orveltest {
 
-// The pixel of the bench window at a point in bench units.
-inline QPoint pixelOf(QPointF units)
-{
-    return QPoint(qRound(units.x() * 632 / 5000), qRound(units.y() * 453 / 5000));
-}
-
 // Works on the walk of the run (orvel::Walk::current()), on the bench of the lab it was last
 // given.
 class BenchDriver {
@@ -40,6 +34,12 @@ public:
     }
     orvel::ManualPage &manual() { return walk().manual(int(m_lab)); }
 
+    // The pixel of the bench window at a point in bench units.
+    QPoint pixelOf(QPointF units) { return bench().toPixels(units).toPoint(); }
+
+    // The colour the bench shows at a point in bench units, opaque like the suite's colours.
+    QRgb shownAt(QPointF units) { return bench().surface().pointColour(units).rgb(); }
+
     void showAlone(platform::Window &window)
     {
         window.show();
@@ -49,14 +49,11 @@ public:
         }
     }
 
-    // The navigation pictures are Pict1 to Pict3, on the R-C manual Picture1 to Picture3.
+    // A navigation picture (1 forward, 2 back, 3 start) that is a picture box, clicked.
     void clickPicture(platform::Window &window, int number)
     {
         auto *picture =
-            window.findChild<platform::PictureBox *>(QStringLiteral("Pict%1").arg(number));
-        if (!picture)
-            picture =
-                window.findChild<platform::PictureBox *>(QStringLiteral("Picture%1").arg(number));
+            qobject_cast<platform::PictureBox *>(navigationPicture(window, Picture(number)));
         QVERIFY(picture);
         QVERIFY(picture->isVisible());
         QTest::mouseClick(picture, Qt::LeftButton);
@@ -214,6 +211,22 @@ public:
             s.print(text);
         });
         return differ.isEmpty() ? differ : QStringLiteral("\"%1\": %2").arg(text, differ);
+    }
+
+    // Where the readout windows of A1, W, V2 and V3 print their values, in bench units.
+    static constexpr QPointF ReadoutPoints[] = {{300, 4120}, {1500, 4120}, {300, 210}, {1900, 210}};
+
+    // What the four readout windows show against the texts wanted, in the order of ReadoutPoints,
+    // each printed blue on white. Empty when they agree.
+    QString readoutsDiffer(const QStringList &readouts)
+    {
+        QString differ;
+        for (int i = 0; i < 4; ++i) {
+            const QPointF at = ReadoutPoints[i];
+            differ += textDiffers(at - QPointF(140, 20), at + QPointF(540, 180), orvel::White, at,
+                                  12, orvel::Blue, readouts.value(i));
+        }
+        return differ;
     }
 
 private:

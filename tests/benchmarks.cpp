@@ -3,7 +3,7 @@
 // (-DORVEL_BENCHMARKS=ON) and run by hand (build/tests/benchmarks, with -median 9 for the
 // medians); not part of the test run.
 
-#include "bench/benchwindow.h"
+#include "benchdriver.h"
 #include "frame/modulestate.h"
 #include "frame/walk.h"
 #include "orvel/orvelwindows.h"
@@ -17,7 +17,7 @@
 
 using namespace orvel;
 
-class Benchmarks : public QObject {
+class Benchmarks : public QObject, private orveltest::BenchDriver {
     Q_OBJECT
 private slots:
     void init();
@@ -34,19 +34,6 @@ private slots:
 private:
     std::unique_ptr<orveltest::OrvelRun> m_walk;
 };
-
-namespace {
-
-// A left press where the image area lies, as the platform delivers it to the window.
-void pressArea(platform::Window &window, const platform::LightweightControl *area,
-               QPoint offset = {})
-{
-    const QPoint at =
-        offset.isNull() ? area->geometry().center() : area->geometry().topLeft() + offset;
-    QTest::mouseClick(&window, Qt::LeftButton, {}, at);
-}
-
-} // namespace
 
 void Benchmarks::init()
 {
@@ -157,27 +144,23 @@ void Benchmarks::controlPressInWork_data()
 void Benchmarks::controlPressInWork()
 {
     QFETCH(int, lab);
+    // The bench of that lab; the title page below gives it the same parameters again.
+    useLab(Lab(lab));
     m_walk->start().show();
     QVERIFY(orveltest::beginLab(*m_walk, lab));
     QVERIFY(orveltest::forwardTo(*m_walk, 21));
-    auto &bench = static_cast<BenchWindow &>(m_walk->bench(lab));
-    for (int wire = 0; wire < WireCount; ++wire) {
-        const std::string_view key = wireKey(Lab(lab), wire);
-        pressArea(bench, bench.terminal(key.substr(0, 3)));
-        pressArea(bench, bench.terminal(key.substr(3, 3)));
+    BenchWindow &b = bench();
+    step(QStringLiteral("all"));
+    QCOMPARE(b.benchMode(), QStringLiteral("Work"));
+    step(QStringLiteral("switch"));
+    QCOMPARE(b.switchOn(), qint16(-1));
+    step(QStringLiteral("trace:0"));
+    QCOMPARE(b.traceNo(), qint16(0));
+    QBENCHMARK
+    {
+        pressIn(b.Drz, {5, 90});
     }
-    QCOMPARE(bench.benchMode(), QStringLiteral("Work"));
-    pressArea(bench, bench.Vikl, {28, 5});
-    QCOMPARE(bench.switchOn(), qint16(-1));
-    QListWidgetItem *first = bench.faz->item(0);
-    bench.faz->scrollToItem(first);
-    QTest::mouseClick(bench.faz->viewport(), Qt::LeftButton, {},
-                      bench.faz->visualItemRect(first).center());
-    QCOMPARE(bench.traceNo(), qint16(0));
-    QBENCHMARK {
-        pressArea(bench, bench.Drz, {5, 90});
-    }
-    QCOMPARE(bench.sliderPos(), qint16(59));
+    QCOMPARE(b.sliderPos(), qint16(59));
 }
 
 QTEST_MAIN(Benchmarks)

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -35,21 +36,27 @@ protected:
 };
 } // namespace detail
 
-// A fresh run of Orvel for one test: the module state all zero and a walk that makes every window
-// afresh. The program's end calls onEnd instead of ending the test program; when the run is
-// destroyed its windows go first, and then the end is real again.
-class OrvelRun : private detail::RunSettings, public orvel::Walk {
+// A fresh run of the frame for one test: the module state all zero and a walk with no factories,
+// which the test gives the windows it drives. The program's end calls onEnd instead of ending the
+// test program; when the run is destroyed its windows go first, and then the end is real again.
+class FrameRun : private detail::RunSettings, public orvel::Walk {
 public:
-    explicit OrvelRun(std::function<void()> onEnd = [] {}) : RunSettings(std::move(onEnd))
-    {
-        orvel::installOrvelWindows(*this);
-    }
+    explicit FrameRun(std::function<void()> onEnd = [] {}) : RunSettings(std::move(onEnd)) {}
 
     // The start window shown as Orvel starts, once the platform has put it on the screen.
     [[nodiscard]] bool showStart()
     {
         start().show();
         return QTest::qWaitForWindowExposed(&start());
+    }
+};
+
+// A fresh run of Orvel for one test: a frame run whose walk makes every window of Orvel afresh.
+class OrvelRun : public FrameRun {
+public:
+    explicit OrvelRun(std::function<void()> onEnd = [] {}) : FrameRun(std::move(onEnd))
+    {
+        orvel::installOrvelWindows(*this);
     }
 };
 
@@ -65,6 +72,17 @@ inline QObject *navigationPicture(platform::Window &window, Picture which)
     return window.findChild<QObject *>(QStringLiteral("Picture") + number);
 }
 
+// Where a control sits on its window's client area, a picture box or an image area alike; an
+// empty rectangle for anything else.
+inline QRect placeOf(QObject *control)
+{
+    if (auto *widget = qobject_cast<QWidget *>(control))
+        return widget->geometry();
+    if (auto *area = qobject_cast<platform::LightweightControl *>(control))
+        return area->geometry();
+    return {};
+}
+
 // A left click where the control is: on a picture box itself, or on the window over an image
 // area (which the window hands the press to).
 inline bool clickControl(platform::Window &window, QObject *control,
@@ -74,11 +92,11 @@ inline bool clickControl(platform::Window &window, QObject *control,
         QTest::mouseClick(widget, button);
         return true;
     }
-    if (auto *area = qobject_cast<platform::LightweightControl *>(control)) {
-        QTest::mouseClick(&window, button, {}, area->geometry().center());
-        return true;
-    }
-    return false;
+    const QRect place = placeOf(control);
+    if (!place.isValid())
+        return false;
+    QTest::mouseClick(&window, button, {}, place.center());
+    return true;
 }
 
 // A press of a navigation picture, after which the platform gets its turn (the window shown
@@ -203,20 +221,19 @@ inline bool giveParameters(int lab, std::u32string_view initials = U"СПИ")
         orvel::initialsIndexes(initials, orvel::kInitialsAlphabet), state.LabNo);
     if (!parameters)
         return false;
-    state.SupplyVoltage = parameters->supplyVoltage;
-    state.RheostatMax = parameters->rheostatMax;
-    state.ReactanceBase = parameters->reactanceBase;
+    orvel::storeParameters(parameters);
     return true;
 }
 
 // Presses forward on whatever window shows until the page counter reaches page; false when no
-// single window shows or a press moves nothing.
+// single window shows or a press moves on by other than one page. The title page is page 1 though
+// the counter reads 0 there until the student leaves it.
 inline bool forwardTo(orvel::Walk &walk, int page)
 {
     while (orvel::module().PageNo < page) {
         platform::Window *shown = shownWindow(walk);
-        const qint16 before = orvel::module().PageNo;
-        if (!shown || !press(*shown, Forward) || orvel::module().PageNo == before)
+        const int before = std::max<int>(orvel::module().PageNo, 1);
+        if (!shown || !press(*shown, Forward) || orvel::module().PageNo != before + 1)
             return false;
     }
     return orvel::module().PageNo == page;

@@ -20,7 +20,6 @@
 #include <cmath>
 
 using namespace orvel;
-using orveltest::pixelOf;
 
 Q_DECLARE_METATYPE(orvel::Lab)
 
@@ -87,9 +86,7 @@ private slots:
 
 private:
     QImage drawingShown();
-    QString readoutsDiffer(const QStringList &readouts);
     QString mode();
-    QRgb shownAt(QPointF units) { return bench().surface().pointColour(units).rgb() & 0xFFFFFF; }
 
     std::unique_ptr<orveltest::OrvelRun> m_walk;
 };
@@ -115,18 +112,6 @@ QImage TestBench::drawingShown()
           static_cast<QWidget *>(bench().masht)})
         painter.fillRect(control->geometry(), Qt::black);
     return shown;
-}
-
-// What the readout windows of A1, W, V2 and V3 show, against the texts wanted; empty when they
-// agree.
-QString TestBench::readoutsDiffer(const QStringList &readouts)
-{
-    const QPointF at[] = {{300, 4120}, {1500, 4120}, {300, 210}, {1900, 210}};
-    QString differ;
-    for (int i = 0; i < 4; ++i)
-        differ += textDiffers(at[i] - QPointF(140, 20), at[i] + QPointF(540, 180), White, at[i], 12,
-                              Blue, readouts.value(i));
-    return differ;
 }
 
 QString TestBench::mode()
@@ -263,12 +248,12 @@ void TestBench::atRest()
     BenchWindow &b = bench();
     QVERIFY(b.isVisible());
     QVERIFY(!m_walk->elements().isVisible());
-    QCOMPARE(b.objectName(), lab == Lab::RC ? QStringLiteral("Frm5") : QStringLiteral("Frm5L"));
+    QCOMPARE(b.objectName(), orveltest::windowName(WindowKind::Bench, int(lab)));
     QCOMPARE(b.windowTitle(), QStringLiteral("зорвенника"));
     QCOMPARE(mode(), QStringLiteral("view"));
     QCOMPARE(module().PageNo, qint16(3));
 
-    QCOMPARE(shownAt({1390, 4880}), (Yellow & 0xFFFFFF));
+    QCOMPARE(shownAt({1390, 4880}), Yellow);
     QVERIFY2(textDiffers({1380, 4600}, {2550, 4900}, Blue, {1420, 4630}, 14, Red,
                          QString(27, QLatin1Char(' ')))
                  .isEmpty(),
@@ -321,7 +306,7 @@ void TestBench::everyWireInEitherOrder()
         return QPointF(last.x, last.y);
     }();
     const WireStyle style = wireRoute(lab, wire).style;
-    const QRgb colour = QColor::fromRgb(fromBgr(style.colour)).rgb() & 0xFFFFFF;
+    const QRgb colour = QColor::fromRgb(fromBgr(style.colour)).rgb();
     QVERIFY(shownAt(end) != colour);
 
     makeWire(wire, swapped);
@@ -423,7 +408,7 @@ void TestBench::sixteenthWireStartsWork()
     for (platform::ImageArea *area : bench().terminals)
         QCOMPARE(area->cursorShape(), Qt::ArrowCursor);
 
-    QCOMPARE(shownAt({1390, 4880}), (Yellow & 0xFFFFFF));
+    QCOMPARE(shownAt({1390, 4880}), Yellow);
     const QString panel = textDiffers({1380, 4600}, {2550, 4900}, Green, {1420, 4630}, 14, Red,
                                       QStringLiteral("   Р А Б О Т А   "));
     QVERIFY2(panel.isEmpty(), qPrintable(panel));
@@ -436,15 +421,14 @@ void TestBench::pressesOutsideAssemblyDoNothing_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("view mode on page 3") << QStringList{"p3"};
-    QTest::newRow("work mode on page 21") << QStringList{"p3", "p21", "all"};
-    QTest::newRow("work mode on page 3") << QStringList{"p3", "p21", "all", "back", "p3back"};
+    QTest::newRow("work mode on page 21") << QStringList{"work"};
+    QTest::newRow("work mode on page 3") << QStringList{"work", "back", "p3back"};
 }
 
 void TestBench::pressesOutsideAssemblyDoNothing()
 {
     QFETCH(QStringList, steps);
-    for (const QString &s : steps)
-        step(s);
+    BenchDriver::steps(steps);
     const QString before = mode();
     const QImage shown = bench().grabClientArea();
     for (platform::ImageArea *area : bench().terminals) {
@@ -478,14 +462,13 @@ void TestBench::modeTable_data()
         << QStringList{"p3", "fwd"} << "view" << 4 << "Frm6" << 0 << "" << QStringList{};
     QTest::newRow("page 21") << QStringList{"p3", "p21"} << "assembly" << 21 << rc << 0 << ""
                              << QStringList{};
-    QTest::newRow("16th wire") << QStringList{"p3", "p21", "all"} << "work" << 21 << rc << 16 << ""
+    QTest::newRow("16th wire") << QStringList{"work"} << "work" << 21 << rc << 16 << ""
                                << QStringList{};
     QTest::newRow("page 21 left forward in work mode, entered back")
-        << QStringList{"p3", "p21", "all", "fwd", "p21back"} << "assembly" << 21 << rc << 0 << ""
+        << QStringList{"work", "fwd", "p21back"} << "assembly" << 21 << rc << 0 << ""
         << QStringList{};
     QTest::newRow("page 21 left back in work mode, entered forward")
-        << QStringList{"p3", "p21", "all", "back", "p21"} << "assembly" << 21 << rc << 0 << ""
-        << QStringList{};
+        << QStringList{"work", "back", "p21"} << "assembly" << 21 << rc << 0 << "" << QStringList{};
     QTest::newRow("page 21 again restarts an unfinished task")
         << QStringList{"p3", "p21", "wire:0", "wire:1", "fwd", "p21back", "wire:2"} << "assembly"
         << 21 << rc << 1 << "" << QStringList{"SC1", "V12", "SC2", "V11", "WU2"};
@@ -496,8 +479,7 @@ void TestBench::modeTable_data()
         << QStringList{"p3", "p21", "wire:0", "start", "p3", "wire:1"} << "assembly" << 3 << rc << 2
         << "" << QStringList{"SC1", "V12", "SC2", "V11"};
     QTest::newRow("page 3 after a finished task stays in work mode")
-        << QStringList{"p3", "p21", "all", "back", "p3back"} << "work" << 3 << rc << 16 << ""
-        << QStringList{};
+        << QStringList{"work", "back", "p3back"} << "work" << 3 << rc << 16 << "" << QStringList{};
     QTest::newRow("the click pair survives leaving the bench")
         << QStringList{"p3", "p21", "press:SC1", "fwd", "p21back", "press:V12"} << "assembly" << 21
         << rc << 1 << "" << QStringList{"SC1", "V12"};
@@ -524,17 +506,10 @@ void TestBench::modeTable()
     QFETCH(QString, clickPair);
     QFETCH(QStringList, crossed);
 
-    for (const QString &s : steps)
-        step(s);
+    BenchDriver::steps(steps);
     QCOMPARE(this->mode(), mode);
     QCOMPARE(module().PageNo, qint16(page));
-    QStringList visible;
-    for (platform::Window *window : m_walk->windows()) {
-        if (window->isVisible())
-            visible << (dynamic_cast<StartWindow *>(window) ? QStringLiteral("Frm1")
-                                                            : window->objectName());
-    }
-    QCOMPARE(visible, QStringList{shown});
+    QCOMPARE(orveltest::shownName(*m_walk), shown);
     QCOMPARE(bench().wiresDone(), qint16(wiresDone));
     QCOMPARE(bench().clickPair(), clickPair);
     QStringList cross;
@@ -566,12 +541,8 @@ void TestBench::laterVisitsShowTheKeptImage()
     step(QStringLiteral("p3"));
     QVERIFY(panelShows(gathering).isEmpty());
     // The readouts of A1, W, V2 and V3 kept from that first task.
-    for (const QPointF at :
-         {QPointF(300, 4120), QPointF(1500, 4120), QPointF(300, 210), QPointF(1900, 210)}) {
-        const QString readout = textDiffers(at - QPointF(140, 20), at + QPointF(540, 180), White,
-                                            at, 12, Blue, QStringLiteral("0.00"));
-        QVERIFY2(readout.isEmpty(), qPrintable(readout));
-    }
+    const QString readouts = readoutsDiffer(QStringList(4, QStringLiteral("0.00")));
+    QVERIFY2(readouts.isEmpty(), qPrintable(readouts));
 
     step(QStringLiteral("fwd"));
     step(QStringLiteral("p3back"));
@@ -588,7 +559,7 @@ void TestBench::drawingAfterFirstTaskGoesWithHideAndShow()
     const QPointF end(last.x, last.y);
     const QRgb picture = shownAt(end);
     step(QStringLiteral("wire:2"));
-    QCOMPARE(shownAt(end), (Red & 0xFFFFFF));
+    QCOMPARE(shownAt(end), Red);
     step(QStringLiteral("fwd"));
     step(QStringLiteral("p21back"));
     QCOMPARE(shownAt(end), picture);
@@ -640,7 +611,7 @@ void TestBench::routesEndInColourAndWidth()
     step(QStringLiteral("p3"));
     step(QStringLiteral("p21"));
     makeWire(wire);
-    const QRgb wanted = colour.rgb() & 0xFFFFFF;
+    const QRgb wanted = colour.rgb();
     QCOMPARE(shownAt(end), wanted);
 
     // The last leg, in pixels.
@@ -652,7 +623,7 @@ void TestBench::routesEndInColourAndWidth()
     const QPoint across = vertical ? QPoint(1, 0) : QPoint(0, 1);
     const QPoint along =
         vertical ? QPoint(0, tip.y() > from.y() ? 1 : -1) : QPoint(tip.x() > from.x() ? 1 : -1, 0);
-    auto isWire = [&](QPoint p) { return (bench().pixelAt(p) & 0xFFFFFF) == wanted; };
+    auto isWire = [&](QPoint p) { return (bench().pixelAt(p) | 0xFF000000) == wanted; };
 
     // Across the line a pixel back from its end, where the leg before cannot reach.
     int thickness = 0;
@@ -678,7 +649,7 @@ void TestBench::controlsActOnlyInWorkMode_data()
         {"assembly mode on page 21", {"p3", "p21"}},
         {"assembly mode on page 3 after an unfinished task",
          {"p3", "p21", "wire:0", "back", "p3back"}},
-        {"page 21 entered again after work", {"p3", "p21", "all", "switch", "fwd", "p21back"}},
+        {"page 21 entered again after work", {"work", "switch", "fwd", "p21back"}},
     };
     for (const auto &[name, steps] : rows) {
         QTest::addRow("R-C %s", name) << Lab::RC << steps;
@@ -693,8 +664,7 @@ void TestBench::controlsActOnlyInWorkMode()
     QFETCH(Lab, lab);
     QFETCH(QStringList, steps);
     useLab(lab);
-    for (const QString &s : steps)
-        step(s);
+    BenchDriver::steps(steps);
     BenchWindow &b = bench();
     QCOMPARE(b.switchOn(), qint16(0));
     const qint16 sliderPos = b.sliderPos();
@@ -707,8 +677,7 @@ void TestBench::controlsActOnlyInWorkMode()
                               "trace:0", "scale:1", "trace:2", "scale:2"};
     const QStringList setting =
         lab == Lab::RC ? QStringList{"cap", "cap/r"} : QStringList{"arm/r", "arm/r", "arm/l"};
-    for (const QString &s : presses + setting)
-        step(s);
+    BenchDriver::steps(presses + setting);
 
     QCOMPARE(b.switchOn(), qint16(0));
     QCOMPARE(b.sliderPos(), sliderPos);
@@ -812,8 +781,7 @@ void TestBench::controls()
     QFETCH(double, markerTop);
     QFETCH(QStringList, readouts);
     useLab(lab);
-    for (const QString &s : QStringList{"p3", "p21", "all"} + steps)
-        step(s);
+    BenchDriver::steps(QStringList{"work"} + steps);
     BenchWindow &b = bench();
     QCOMPARE(mode(), QStringLiteral("work"));
 
@@ -883,8 +851,7 @@ void TestBench::switchHitArea()
     QFETCH(bool, right);
     QFETCH(bool, counts);
     useLab(lab);
-    for (const QString &s : QStringList{"p3", "p21", "all", "rheo:90"})
-        step(s);
+    steps({"work", "rheo:90"});
     // The repaint takes the readouts away; only a measurement brings them back.
     step(QStringLiteral("refresh"));
     const QImage before = drawingShown();
@@ -916,8 +883,7 @@ void TestBench::switchLooksAlikeOnBothBenches()
     QImage shown[2];
     for (const Lab lab : {Lab::RC, Lab::RL}) {
         useLab(lab);
-        for (const QString &s : QStringList{"p3", "p21", "all"})
-            step(s);
+        step(QStringLiteral("work"));
         if (closed)
             step(QStringLiteral("switch"));
         QCOMPARE(bench().switchOn(), qint16(closed ? -1 : 0));
@@ -957,8 +923,7 @@ void TestBench::pressesThatOnlyMeasure()
     QFETCH(QString, press);
     QFETCH(QStringList, readouts);
     useLab(lab);
-    for (const QString &s : QStringList{"p3", "p21", "all"} + steps)
-        step(s);
+    BenchDriver::steps(QStringList{"work"} + steps);
     BenchWindow &b = bench();
     const qint16 sliderPos = b.sliderPos();
     const float setting = lab == Lab::RC ? b.capSetting() : b.armaturePos();
@@ -995,14 +960,11 @@ void TestBench::newTaskMeasuresWithTheSliderAtRest()
     QFETCH(int, row);
     QFETCH(QStringList, atRest);
     useLab(lab);
-    for (const QString &s :
-         QStringList{"p3", "p21", "all", "switch", QStringLiteral("rheo:%1").arg(row)})
-        step(s);
+    steps({"work", "switch", QStringLiteral("rheo:%1").arg(row)});
     QCOMPARE(bench().sliderPos(), qint16(50));
     QVERIFY(!readoutsDiffer(atRest).isEmpty());
 
-    for (const QString &s : QStringList{"fwd", "p21back", "all", "switch"})
-        step(s);
+    steps({"fwd", "p21back", "all", "switch"});
     const QString shown = readoutsDiffer(atRest);
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
     QCOMPARE(bench().sliderPos(), SliderBottom);

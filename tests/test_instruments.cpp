@@ -14,7 +14,6 @@
 #include <QTest>
 
 using namespace orvel;
-using orveltest::pixelOf;
 
 Q_DECLARE_METATYPE(orvel::Lab)
 
@@ -77,7 +76,6 @@ private slots:
 
 private:
     // Opaque, as the named colours are.
-    QRgb shownAt(QPointF units) { return bench().pixelAt(pixelOf(units)) | 0xFF000000; }
     // Whether the colour shows at the point or at one of its eight neighbours.
     bool showsNear(QPointF units, QRgb colour);
     QString readoutDiffers(QPointF at, const QString &text);
@@ -198,7 +196,7 @@ void TestInstruments::noScreenWithoutTrace()
     useLab(lab);
     steps({"work", "switch", "rheo:90"});
     QCOMPARE(bench().traceNo(), qint16(-1));
-    const QString a1 = readoutDiffers({300, 4120}, lab == Lab::RC ? "0.09" : "0.20");
+    const QString a1 = readoutDiffers(ReadoutPoints[0], lab == Lab::RC ? "0.09" : "0.20");
     QVERIFY2(a1.isEmpty(), qPrintable(a1));
     QCOMPARE(shownAt({2896, 857.6}), Cyan);
     QCOMPARE(shownAt({2816, 1059}), Blue);
@@ -293,8 +291,7 @@ void TestInstruments::switchOpenEmptiesTheScreen()
     QCOMPARE(bench().iScale(), 0.0f);
     step(QStringLiteral("scale:2"));
     QCOMPARE(bench().masht->text(), QString());
-    for (const QPointF at :
-         {QPointF(300, 4120), QPointF(1500, 4120), QPointF(300, 210), QPointF(1900, 210)}) {
+    for (const QPointF at : ReadoutPoints) {
         const QString readout = readoutDiffers(at, QStringLiteral("0.00"));
         QVERIFY2(readout.isEmpty(), qPrintable(readout));
     }
@@ -346,13 +343,13 @@ void TestInstruments::readingsGoWithARepaint()
     useLab(lab);
     steps({"work", "switch", "rheo:90", "trace:2", "scale:2"});
     const QString scale = bench().masht->text();
-    QVERIFY(!readoutDiffers({300, 4120}, QStringLiteral("0.00")).isEmpty());
+    QVERIFY(!readoutDiffers(ReadoutPoints[0], QStringLiteral("0.00")).isEmpty());
 
     bench().hide();
     bench().show();
     QVERIFY(!showsNear({2896, 857.60}, Red));
     QCOMPARE(shownAt({1570, 2600}) == Magenta, false);
-    QVERIFY(readoutDiffers({300, 4120}, QStringLiteral("0.00")).isEmpty());
+    QVERIFY(readoutDiffers(ReadoutPoints[0], QStringLiteral("0.00")).isEmpty());
 
     steps({"back", "p21"});
     QCOMPARE(bench().traceNo(), qint16(-1));
@@ -360,7 +357,7 @@ void TestInstruments::readingsGoWithARepaint()
     QCOMPARE(bench().mash->selectedIndex(), 2);
     QCOMPARE(bench().masht->text(), scale);
     QVERIFY(!showsNear({2896, 857.60}, Red));
-    QVERIFY(readoutDiffers({1900, 210}, QStringLiteral("0.00")).isEmpty());
+    QVERIFY(readoutDiffers(ReadoutPoints[3], QStringLiteral("0.00")).isEmpty());
 }
 
 // The item already chosen chosen again draws its trace afresh, and the arrow keys choose as a

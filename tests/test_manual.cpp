@@ -3,7 +3,6 @@
 // windows apart, the first show, and the layout of the pages that describe the bench.
 
 #include "frame/modulestate.h"
-#include "frame/titlewindow.h"
 #include "manual/manualpages.h"
 #include "manual/manualwindow.h"
 #include "orveldriver.h"
@@ -276,7 +275,7 @@ void TestManual::benchPagesLayout()
     const QRegularExpression latinOrDigits(QStringLiteral("^[A-Za-z0-9]+$"));
     const QRegularExpression capacitor(QStringLiteral("^[12]?С1$"));
     for (const PageRow &row : rows) {
-        if (row.labs != PageRow::AnyLab && !(row.labs & PageRow::Lab(lab)))
+        if (!belongsTo(row, qint16(lab)))
             continue;
         PageRow style = row;
         style.step = PageRow::Step::Style;

@@ -30,8 +30,8 @@ constexpr double PixelsPerUnitY = 453.0 / 200;
 std::vector<PageRow> rowsOf(int lab, int page)
 {
     std::vector<PageRow> rows;
-    for (const PageRow &row : manualScript(lab, page)) {
-        if (row.labs & PageRow::Lab(lab))
+    for (const PageRow &row : orvel::manualScript(lab, page)) {
+        if (orvel::belongsTo(row, qint16(lab)))
             rows.push_back(row);
     }
     return rows;

@@ -26,16 +26,11 @@ namespace {
 constexpr double PicturesTop = 183.7;
 constexpr double PicturesRight = 51.0;
 
-bool belongsTo(const PageRow &row, int lab)
-{
-    return row.labs == PageRow::AnyLab || (row.labs & PageRow::Lab(lab)) != 0;
-}
-
 std::vector<PageRow> rowsOf(int lab, int page)
 {
     std::vector<PageRow> rows;
     for (const PageRow &row : orvel::manualScript(lab, page)) {
-        if (belongsTo(row, lab))
+        if (orvel::belongsTo(row, qint16(lab)))
             rows.push_back(row);
     }
     return rows;

@@ -908,7 +908,6 @@ private slots:
     // own folder.
     void tobrinFindsOrvel()
     {
-#ifdef ORVEL_BUILT
         const MenuTable *tobrin = menu(QStringLiteral("Tobrin"));
         QVERIFY(tobrin);
         const QString path = QString::fromStdString(menus::folderRule(SUITE_BIN_DIR)) +
@@ -917,9 +916,6 @@ private slots:
         const QFileInfo orvel(path);
         QVERIFY(orvel.isFile());
         QVERIFY(orvel.isExecutable());
-#else
-        QSKIP("Orvel is not part of this build");
-#endif
     }
 
     void menuFindsItsOwnFolder_data()
@@ -955,7 +951,6 @@ private slots:
     }
 
 private:
-    // The seven programs as the build lays them out.
     // One row for each of the six menus, by name.
     static void everyMenu()
     {
@@ -964,15 +959,14 @@ private:
             QTest::newRow(table.deliverable.data()) << text(table.deliverable);
     }
 
+    // The seven programs as the build lays them out.
     static void builtPrograms()
     {
         QTest::addColumn<QString>("path");
         for (const MenuTable &table : menus::allMenus())
             QTest::newRow(table.deliverable.data())
                 << QStringLiteral(SUITE_BIN_DIR "/") + text(table.deliverable);
-#ifdef ORVEL_BUILT
         QTest::newRow("Orvel") << QStringLiteral(SUITE_BIN_DIR "/Kestrap/Orvel.Exe");
-#endif
     }
 
     QStringList m_messages;

@@ -5,7 +5,6 @@
 
 #include "frame/modulestate.h"
 #include "frame/surface.h"
-#include "frame/titlewindow.h"
 #include "orveldriver.h"
 #include "questions/answertable.h"
 #include "questions/explanations.h"
@@ -579,7 +578,7 @@ void TestQuestions::walkThroughTheQuestions()
     }
     QVERIFY(orveltest::press(window, orveltest::Forward));
     QCOMPARE(module().PageNo, qint16(28));
-    QCOMPARE(orveltest::shownName(*m_walk), QStringLiteral("Frm6%1").arg(lab == 2 ? "L" : ""));
+    QCOMPARE(orveltest::shownName(*m_walk), orveltest::windowName(WindowKind::Manual, lab));
 
     platform::Window *manual = orveltest::shownWindow(*m_walk);
     for (int k = 1; k <= AnswerCount; ++k)
@@ -594,7 +593,7 @@ void TestQuestions::walkThroughTheQuestions()
     }
     QVERIFY(orveltest::press(window, orveltest::Back));
     QCOMPARE(module().PageNo, qint16(22));
-    QCOMPARE(orveltest::shownName(*m_walk), QStringLiteral("Frm6%1").arg(lab == 2 ? "L" : ""));
+    QCOMPARE(orveltest::shownName(*m_walk), orveltest::windowName(WindowKind::Manual, lab));
 
     QVERIFY(orveltest::press(*orveltest::shownWindow(*m_walk), orveltest::Forward));
     QCOMPARE(module().PageNo, qint16(23));

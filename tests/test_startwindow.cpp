@@ -4,8 +4,8 @@
 #include "frame/modulestate.h"
 #include "frame/startwindow.h"
 #include "frame/walk.h"
+#include "orveldriver.h"
 #include "platform/controls.h"
-#include "platform/program.h"
 
 #include <QTest>
 
@@ -41,31 +41,27 @@ private slots:
     void exitEndsTheProgram();
 
 private:
-    std::unique_ptr<Walk> m_walk;
+    std::unique_ptr<orveltest::FrameRun> m_walk;
     FakeTitle *m_title = nullptr;
     int m_ends = 0;
 };
 
 void TestStartWindow::init()
 {
-    module() = ModuleState{};
-    m_walk = std::make_unique<Walk>();
+    m_ends = 0;
+    m_walk = std::make_unique<orveltest::FrameRun>([this] { ++m_ends; });
     m_title = nullptr;
     m_walk->setFactory(WindowKind::Title, [this](int) {
         auto title = std::make_unique<FakeTitle>();
         m_title = title.get();
         return title;
     });
-    m_ends = 0;
-    platform::setProgramEndHandler([this] { ++m_ends; });
-    m_walk->start().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_walk->start()));
+    QVERIFY(m_walk->showStart());
 }
 
 void TestStartWindow::cleanup()
 {
     m_walk.reset();
-    platform::setProgramEndHandler({});
 }
 
 void TestStartWindow::layout_data()

@@ -4,7 +4,6 @@
 
 #include "bench/terminalmapwindow.h"
 #include "frame/modulestate.h"
-#include "frame/titlewindow.h"
 #include "orveldriver.h"
 #include "resources/benchpictures.h"
 
@@ -162,8 +161,6 @@ private:
     // A fresh walk of the lab from the start window to the page, the initials typed on page 1.
     void walkTo(int lab, int page);
     void step(Picture picture, qint16 page);
-    // What the map shows at a pixel, read through its surface.
-    QRgb shownAt(int lab, QPoint pixel);
     // The terminals of the lab that are not circled in green where the bench picture draws them,
     // or whose face is covered.
     QStringList uncircled(int lab);
@@ -194,8 +191,7 @@ TerminalMapWindow &TestTerminalMap::map(int lab)
 void TestTerminalMap::walkTo(int lab, int page)
 {
     QVERIFY(orveltest::beginLab(*m_walk, lab));
-    for (int next = 2; next <= page; ++next)
-        step(orveltest::Forward, qint16(next));
+    QVERIFY2(orveltest::forwardTo(*m_walk, page), qPrintable(orveltest::shownName(*m_walk)));
 }
 
 void TestTerminalMap::step(Picture picture, qint16 page)
@@ -206,19 +202,13 @@ void TestTerminalMap::step(Picture picture, qint16 page)
     QCOMPARE(module().PageNo, page);
 }
 
-QRgb TestTerminalMap::shownAt(int lab, QPoint pixel)
-{
-    TerminalMapWindow &window = map(lab);
-    return rgbOf(window.surface().pointColour(window.toUnits(QPointF(pixel))).rgb());
-}
-
 QStringList TestTerminalMap::uncircled(int lab)
 {
     const QImage picture = resources::benchPicture(lab);
     QStringList faults;
     for (const resources::BenchTerminal &terminal : resources::benchTerminals(lab)) {
         const QPointF centre = terminal.centre;
-        if (shownAt(lab, centre.toPoint()) != rgbOf(resources::TerminalColour)) {
+        if (map(lab).pixelAt(centre.toPoint()) != rgbOf(resources::TerminalColour)) {
             faults << QStringLiteral("%1 covered").arg(QLatin1String(terminal.code));
             continue;
         }
@@ -234,7 +224,7 @@ QStringList TestTerminalMap::uncircled(int lab)
             for (double d = 4.5; d <= 10.5 && !green; d += 0.25) {
                 const QPoint at(int(std::floor(centre.x() + d * std::cos(angle))),
                                 int(std::floor(centre.y() + d * std::sin(angle))));
-                const QRgb shown = shownAt(lab, at);
+                const QRgb shown = map(lab).pixelAt(at);
                 green = shown == RingGreen;
                 hidden = hidden ||
                          (qBlue(shown) >= qRed(shown) + 60 && shown != rgbOf(picture.pixel(at)));
@@ -273,8 +263,8 @@ std::pair<int, int> TestTerminalMap::gridWidths(int lab)
     int across = 0;
     int down = 0;
     for (int d = -4; d <= 4; ++d) {
-        across += shownAt(lab, vertical + QPoint(d, 0)) == LabelBlue;
-        down += shownAt(lab, horizontal + QPoint(0, d)) == LabelBlue;
+        across += map(lab).pixelAt(vertical + QPoint(d, 0)) == LabelBlue;
+        down += map(lab).pixelAt(horizontal + QPoint(0, d)) == LabelBlue;
     }
     return {across, down};
 }
@@ -305,9 +295,10 @@ void TestTerminalMap::everyArrival()
             continue;
         QVERIFY(map(lab).isVisible());
         const QString arrival = QStringLiteral("arrival %1").arg(++arrivals);
-        QVERIFY2(uncircled(lab).isEmpty(), qPrintable(arrival + ": " + uncircled(lab).join(", ")));
-        QVERIFY2(unlabelled(lab).isEmpty(),
-                 qPrintable(arrival + ": " + unlabelled(lab).join(", ")));
+        const QStringList notCircled = uncircled(lab);
+        QVERIFY2(notCircled.isEmpty(), qPrintable(arrival + ": " + notCircled.join(", ")));
+        const QStringList notLabelled = unlabelled(lab);
+        QVERIFY2(notLabelled.isEmpty(), qPrintable(arrival + ": " + notLabelled.join(", ")));
         QCOMPARE(gridWidths(lab), std::make_pair(1, 1));
         const QImage shot = map(lab).grabClientArea();
         if (first.isNull())
@@ -363,7 +354,7 @@ void TestTerminalMap::labsDiffer()
         int black = 0;
         for (int y = face.top(); y <= face.bottom(); ++y) {
             for (int x = face.left(); x <= face.right(); ++x)
-                black += shownAt(lab, {x, y}) == 0;
+                black += map(lab).pixelAt({x, y}) == 0;
         }
         return black;
     };

@@ -106,15 +106,15 @@ private:
     int inkIn(platform::Window &window, QRectF units) const;
     int inkInPixels(platform::Window &window, QRect pixels) const;
 
-    std::unique_ptr<Walk> m_walk;
+    std::unique_ptr<orveltest::FrameRun> m_walk;
     std::map<int, FakeBench *> m_benches;
     int m_ends = 0;
 };
 
 void TestTitlePage::init()
 {
-    module() = ModuleState{};
-    m_walk = std::make_unique<Walk>();
+    m_ends = 0;
+    m_walk = std::make_unique<orveltest::FrameRun>([this] { ++m_ends; });
     m_benches.clear();
     m_walk->setFactory(WindowKind::Title, [](int) { return std::make_unique<TitleWindow>(); });
     m_walk->setFactory(WindowKind::Elements,
@@ -124,16 +124,12 @@ void TestTitlePage::init()
         m_benches[lab] = bench.get();
         return bench;
     });
-    m_ends = 0;
-    platform::setProgramEndHandler([this] { ++m_ends; });
-    start().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&start()));
+    QVERIFY(m_walk->showStart());
 }
 
 void TestTitlePage::cleanup()
 {
     m_walk.reset();
-    platform::setProgramEndHandler({});
     QCOMPARE(m_ends, 0);
 }
 
@@ -335,8 +331,7 @@ void TestTitlePage::validEntriesPass()
     QCOMPARE(parameters(), expected);
     // On to the bench of the lab, which gets them.
     QVERIFY(press(elements(), orveltest::Forward));
-    QCOMPARE(orveltest::shownName(*m_walk),
-             lab == 1 ? QStringLiteral("Frm5") : QStringLiteral("Frm5L"));
+    QCOMPARE(orveltest::shownName(*m_walk), orveltest::windowName(WindowKind::Bench, lab));
     QCOMPARE(module().PageNo, qint16(3));
     QCOMPARE(m_benches.at(lab)->arrivedWith, expected);
 }

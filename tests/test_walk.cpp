@@ -4,7 +4,6 @@
 
 #include "frame/modulestate.h"
 #include "frame/pagetable.h"
-#include "frame/titlewindow.h"
 #include "orveldriver.h"
 
 #include <QTest>
@@ -287,12 +286,8 @@ void TestWalk::doubleClickMovesOnePage()
     walkTo(lab, page);
     platform::Window *window = orveltest::shownWindow(*m_walk);
     QVERIFY(window);
-    QObject *forward = orveltest::navigationPicture(*window, orveltest::Forward);
-    QRect place;
-    if (auto *box = qobject_cast<QWidget *>(forward))
-        place = box->geometry();
-    else if (auto *area = qobject_cast<platform::LightweightControl *>(forward))
-        place = area->geometry();
+    const QRect place =
+        orveltest::placeOf(orveltest::navigationPicture(*window, orveltest::Forward));
     QVERIFY(place.isValid());
     QVERIFY(orveltest::doubleClick(*m_walk, place.center()));
     QCOMPARE(orveltest::shownName(*m_walk), windowOf(page + 1, lab));

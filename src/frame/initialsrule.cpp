@@ -1,5 +1,7 @@
 #include "initialsrule.h"
 
+#include "modulestate.h"
+
 #include <algorithm>
 
 namespace orvel {
@@ -33,6 +35,16 @@ std::optional<Parameters> initialsParameters(const InitialsIndexes &indexes, std
     default:
         return std::nullopt;
     }
+}
+
+void storeParameters(const std::optional<Parameters> &parameters)
+{
+    if (!parameters)
+        return;
+    ModuleState &state = module();
+    state.SupplyVoltage = parameters->supplyVoltage;
+    state.RheostatMax = parameters->rheostatMax;
+    state.ReactanceBase = parameters->reactanceBase;
 }
 
 std::optional<Parameters> InitialsRule::run(std::u32string_view typed, std::int16_t labNo)

@@ -34,6 +34,10 @@ InitialsIndexes initialsIndexes(std::u32string_view typed, std::u32string_view a
 // whose choice leaves the stored parameters as they are.
 std::optional<Parameters> initialsParameters(const InitialsIndexes &indexes, std::int16_t labNo);
 
+// The parameters put into the module state, where the bench reads them; no value leaves the
+// stored ones as they are.
+void storeParameters(const std::optional<Parameters> &parameters);
+
 // The title window's form-level state of the rule: the alphabet (set when the window loads), the
 // indexes of the last run and the text that run read.
 class InitialsRule {

@@ -7,14 +7,14 @@
 
 namespace orvel {
 
-namespace {
-
 bool belongsTo(const PageRow &row, std::int16_t labNo)
 {
     if (row.labs == PageRow::AnyLab)
         return true;
     return labNo >= 0 && labNo < 8 && (row.labs & PageRow::Lab(labNo)) != 0;
 }
+
+namespace {
 
 std::optional<QColor> ownColour(const PageRow &row)
 {

@@ -65,6 +65,9 @@ struct PageRow {
 inline constexpr std::uint8_t RcLab = PageRow::Lab(1);
 inline constexpr std::uint8_t RlLab = PageRow::Lab(2);
 
+// Whether the row is drawn when LabNo holds labNo.
+bool belongsTo(const PageRow &row, std::int16_t labNo);
+
 // Carries out the rows that belong to labNo, in order.
 void drawRows(Surface &surface, std::span<const PageRow> rows, std::int16_t labNo);
 

@@ -90,16 +90,6 @@ void TitleWindow::runInitialsRule()
     storeParameters(m_rule.run(Txt1->text().toStdU32String(), module().LabNo));
 }
 
-void TitleWindow::storeParameters(const std::optional<Parameters> &parameters)
-{
-    if (!parameters)
-        return;
-    ModuleState &state = module();
-    state.SupplyVoltage = parameters->supplyVoltage;
-    state.RheostatMax = parameters->rheostatMax;
-    state.ReactanceBase = parameters->reactanceBase;
-}
-
 void TitleWindow::mUkaz(qint16 direction)
 {
     ModuleState &state = module();

@@ -31,7 +31,6 @@ protected:
 private:
     void load();
     void runInitialsRule();
-    void storeParameters(const std::optional<Parameters> &parameters);
 
     InitialsRule m_rule;
 };
